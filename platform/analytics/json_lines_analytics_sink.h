@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/analytics/analytics.h"
+#include "platform/log/log.h"
+
+namespace engine {
+
+// Appends one line per event to a file: {"event":"NAME","time":"2024-05-01T12:34:56.789Z"}.
+// Each line is flushed as it is written, so a crash loses at most the event being written. If the
+// file cannot be opened or written, the first failure of a run is logged and opening is retried on
+// the next event.
+class JsonLinesAnalyticsSink : public AnalyticsSink {
+ public:
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+  JsonLinesAnalyticsSink(std::filesystem::path file, Log& log,
+                         Clock clock = [] { return std::chrono::system_clock::now(); });
+
+  void OnEvent(std::string_view name) override;
+
+ private:
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+
+  bool EnsureOpen();
+  void ReportFailure(std::string_view what);
+
+  std::filesystem::path path_;
+  Log& log_;
+  Clock clock_;
+  std::unique_ptr<std::FILE, FileCloser> file_;
+  bool failing_ = false;
+};
+
+// "YYYY-MM-DDTHH:MM:SS.mmmZ", in UTC.
+std::string FormatIso8601Utc(std::chrono::system_clock::time_point time);
+
+}  // namespace engine

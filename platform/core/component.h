@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/routine/routine.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+// A behaviour attached to a GameObject. The engine calls the lifecycle hooks in the frame order
+// documented in docs/engine.md; every hook defaults to doing nothing.
+class Component : public Object {
+ public:
+  Component() = default;
+  // A copy belongs to no object until the engine attaches it and has run none of its hooks.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_), messages_(other.messages_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  // Switching a component off calls OnDisable (and on, OnEnable) when its object is active.
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Timed sequences owned by this component; dropped when its object is hidden or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Named operations that animation events and scene data call by name.
+  bool SendMessage(std::string_view name);
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+  // Lifecycle, in the order the engine calls them.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Trigger contacts with another object's touch area, counted per fixed step.
+  virtual void OnTriggerEnter(GameObject& /*other*/) {}
+  virtual void OnTriggerStay(GameObject& /*other*/) {}
+  virtual void OnTriggerExit(GameObject& /*other*/) {}
+
+ protected:
+  // Publishes a member function under a name for SendMessage:
+  //   Expose<&LoaderUnLoader::AnimatorOff>("AnimatorOff");
+  template <auto Method, class Self = void>
+  void Expose(std::string name);
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend class Lifecycle;
+  using Thunk = void (*)(Component&);
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyed_ = false;
+  std::vector<std::pair<std::string, Thunk>> messages_;
+};
+
+namespace detail {
+template <class T>
+struct MemberOf;
+template <class C, class R>
+struct MemberOf<R (C::*)()> {
+  using Class = C;
+};
+}  // namespace detail
+
+template <auto Method, class Self>
+void Component::Expose(std::string name) {
+  using Class = typename detail::MemberOf<decltype(Method)>::Class;
+  messages_.emplace_back(std::move(name),
+                         [](Component& c) { (static_cast<Class&>(c).*Method)(); });
+}
+
+// Base for concrete components: supplies Clone from the copy constructor.
+//   class Spinner : public engine::Behaviour<Spinner> { ... };
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine

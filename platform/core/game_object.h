@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+
+class Engine;
+
+// A node of a scene: name, active flag, transform, ordered children and components. Objects are
+// owned by their parent (roots by the engine's scene list); everything else holds Ref<>s.
+class GameObject final : public Object {
+ public:
+  GameObject(Engine& engine, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject() override;
+
+  std::string name;
+  // Local transform: position, Euler rotation in degrees, scale; relative to the parent.
+  Vec3 localPosition;
+  Vec3 localEulerAngles;
+  Vec3 localScale = Vec3::One();
+
+  Engine& engine() const { return *engine_; }
+
+  // --- Activity ---
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Showing or hiding runs OnEnable/OnDisable (and first-time Awake) on every component whose
+  // effective state changes; hiding drops the routines of the components that go inactive.
+  void SetActive(bool active);
+
+  // --- Hierarchy ---
+  GameObject* parent() const { return parent_; }
+  size_t childCount() const { return children_.size(); }
+  // Null (with an error line) when the index is out of range.
+  GameObject* GetChild(size_t index) const;
+  GameObject* FindChild(std::string_view childName) const;  // direct children only
+  int GetSiblingIndex() const;
+  // Clamped into range, as scenes pass counts computed from data.
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  // Moves this object under another parent (null: the scene root). With worldPositionStays the
+  // world position, rotation and scale are kept; otherwise the local values are.
+  void SetParent(GameObject* newParent, bool worldPositionStays = true);
+  bool IsChildOf(const GameObject& ancestor) const;  // true for itself too
+  // Visits this object and every descendant, parents before children.
+  template <class F>
+  void ForEachInSubtree(F&& visit);
+
+  // --- Transform ---
+  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localEulerAngles, localScale); }
+  Mat4 WorldMatrix() const;
+  Vec3 position() const { return WorldMatrix().t; }
+  void SetPosition(Vec3 world);
+  Vec3 eulerAngles() const;  // parents' rotations added up (exact for the z-only rotations of 2D)
+  void SetEulerAngles(Vec3 world);
+  Vec3 lossyScale() const;
+  Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().TransformPoint(local); }
+  Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().Inverse().TransformPoint(world); }
+
+  // --- Components ---
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    Attach(std::move(owned));
+    return component;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+    }
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false);
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Calls the named exposed operation on every component; false when none has it.
+  bool SendMessage(std::string_view message);
+
+  // Requested destruction; the engine carries it out at the end of the frame.
+  bool destroyRequested() const { return destroyRequested_; }
+
+ private:
+  friend class Engine;
+  friend class Lifecycle;
+  friend class SceneGraph;
+
+  void Attach(std::unique_ptr<Component> component);
+  std::unique_ptr<GameObject> DetachChild(GameObject& child);
+
+  Engine* engine_;
+  GameObject* parent_ = nullptr;
+  bool activeSelf_ = true;
+  bool destroyRequested_ = false;
+  bool keptAcrossLoads_ = false;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class F>
+void GameObject::ForEachInSubtree(F&& visit) {
+  visit(*this);
+  // Index loop: a visit may append children; those are visited too.
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachInSubtree(visit);
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (auto* found = GetComponent<T>()) return found;
+  for (const auto& child : children_) {
+    if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (auto* found = o->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

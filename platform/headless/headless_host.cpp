@@ -1,0 +1,83 @@
+#include "platform/headless/headless_host.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/touch_area.h"
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+HeadlessHost::HeadlessHost(BuildList buildList, Options options)
+    : preferences_(options.preferences ? std::move(options.preferences)
+                                       : std::make_unique<MemoryPreferences>()),
+      application_(log_),
+      fps_(std::max(1, options.framesPerSecond)) {
+  EngineServices services;
+  services.log = &log_;
+  services.preferences = preferences_.get();
+  services.analytics = &analytics_;
+  services.application = &application_;
+  services.pictures = options.pictures;
+  services.randomSeed = options.seed;
+  engine_ = std::make_unique<Engine>(std::move(buildList), services);
+}
+
+void HeadlessHost::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+void HeadlessHost::RunFor(double seconds) {
+  const double until = engine_->time().time + seconds;
+  while (!Time::Reached(engine_->time().time, until)) Frame();
+}
+
+Vec2 HeadlessHost::ScreenPointOf(const GameObject& object) const {
+  Vec3 world = object.position();
+  if (const auto* area = object.GetComponent<TouchArea>()) {
+    const Box box = area->WorldBox();
+    world = {(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, 0};
+  } else if (const auto* graphic = object.GetComponent<Graphic>()) {
+    world = object.TransformPoint({(0.5f - graphic->pivot.x) * graphic->size.x,
+                                   (0.5f - graphic->pivot.y) * graphic->size.y, 0});
+  }
+  return engine_->WorldToScreenPoint(world).xy();
+}
+
+void HeadlessHost::Press(const GameObject& object) {
+  lastPointer_ = ScreenPointOf(object);
+  PressAt(lastPointer_);
+}
+
+void HeadlessHost::Move(const GameObject& object) {
+  lastPointer_ = ScreenPointOf(object);
+  MoveTo(lastPointer_);
+}
+
+void HeadlessHost::Tap(const GameObject& object) {
+  Press(object);
+  Frame();
+  Release();
+  Frame();
+}
+
+void HeadlessHost::Drag(const GameObject& from, const GameObject& to, double seconds) {
+  DragBetween(ScreenPointOf(from), ScreenPointOf(to), seconds);
+}
+
+void HeadlessHost::DragBetween(Vec2 from, Vec2 to, double seconds) {
+  lastPointer_ = from;
+  PressAt(from);
+  Frame();
+  const int steps = std::max(1, static_cast<int>(std::lround(seconds * fps_)));
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    lastPointer_ = from + (to - from) * t;
+    MoveTo(lastPointer_);
+    Frame();
+  }
+  Release();
+  Frame();
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/analytics/analytics.h"
+#include "platform/engine.h"
+#include "platform/log/log.h"
+#include "platform/prefs/preferences.h"
+#include "platform/services/recording_application.h"
+
+namespace engine {
+
+// Runs the engine without a window or a clock: frames of a fixed duration, silent sound, the
+// application services recorded. The simulator and the tests drive the game through it, and
+// its touches go through the same input path a finger would.
+class HeadlessHost {
+ public:
+  struct Options {
+    int framesPerSecond = 60;
+    uint64_t seed = 1;
+    // Null: preferences in memory only.
+    std::unique_ptr<Preferences> preferences;
+    // Drawn picture sizes, if the host has a catalogue.
+    const PictureCatalogue* pictures = nullptr;
+  };
+  HeadlessHost(BuildList buildList, Options options);
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+  Engine& engine() { return *engine_; }
+  Log& log() { return log_; }
+  Analytics& analytics() { return analytics_; }
+  Preferences& preferences() { return *preferences_; }
+  RecordingApplication& application() { return application_; }
+  int framesPerSecond() const { return fps_; }
+  double frameSeconds() const { return 1.0 / fps_; }
+
+  void Frame() { engine_->Frame(frameSeconds()); }
+  void Frames(int count);
+  // Runs whole frames until at least this much game time has passed.
+  void RunFor(double seconds);
+
+  // Where a finger would touch the object: the centre of its touch area or picture, else its
+  // position, in screen pixels.
+  Vec2 ScreenPointOf(const GameObject& object) const;
+  void PressAt(Vec2 screen) { engine_->input().PointerDown(screen); }
+  void MoveTo(Vec2 screen) { engine_->input().PointerMove(screen); }
+  void ReleaseAt(Vec2 screen) { engine_->input().PointerUp(screen); }
+  void Release() { ReleaseAt(lastPointer_); }
+  void Press(const GameObject& object);
+  void Move(const GameObject& object);
+  // Press, release on the next frame, one frame later.
+  void Tap(const GameObject& object);
+  // Press at one object, move in a straight line over the given time to the other, release.
+  void Drag(const GameObject& from, const GameObject& to, double seconds = 0.5);
+  void DragBetween(Vec2 from, Vec2 to, double seconds);
+
+ private:
+  Log log_;
+  Analytics analytics_;
+  std::unique_ptr<Preferences> preferences_;
+  RecordingApplication application_;
+  int fps_;
+  std::unique_ptr<Engine> engine_;
+  Vec2 lastPointer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "platform/input/input.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/engine.h"
+#include "platform/input/touch_area.h"
+#include "platform/scene/draw_order.h"
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+namespace {
+bool HasPointerHandler(const GameObject& o) {
+  return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
+    return c->enabled() && dynamic_cast<PointerHandler*>(c.get()) != nullptr;
+  });
+}
+
+// A picture that was hit passes the touch up to the nearest ancestor that handles touches (a
+// button's label hands it to the button); with none, the picture swallows it.
+GameObject* HandlerTarget(GameObject* hit, bool viaTouchArea) {
+  if (!hit || viaTouchArea) return hit;
+  for (GameObject* o = hit; o; o = o->parent()) {
+    if (HasPointerHandler(*o)) return o;
+  }
+  return hit;
+}
+
+bool HitsTouchArea(const GameObject& o, Vec3 world) {
+  const auto* area = o.GetComponent<TouchArea>();
+  return area && area->live() && area->Contains(world);
+}
+
+bool HitsPicture(const GameObject& o, Vec3 world) {
+  const auto* graphic = o.GetComponent<Graphic>();
+  return graphic && graphic->raycastTarget && graphic->enabled() &&
+         graphic->ContainsWorldPoint(world);
+}
+}  // namespace
+
+GameObject* Input::HitTest(const Engine& engine, Vec2 screen) {
+  const Vec3 world = engine.ScreenToWorldPoint({screen.x, screen.y, 0});
+  const auto ordered = ObjectsInDrawOrder(engine);
+  for (GameObject* o : std::ranges::reverse_view(ordered)) {
+    if (HitsTouchArea(*o, world) || HitsPicture(*o, world)) return o;
+  }
+  return nullptr;
+}
+
+void Input::Deliver(void (PointerHandler::*handler)(const PointerEvent&),
+                    const PointerEvent& event) {
+  GameObject* target = pressed_.get();
+  if (!target || !target->activeInHierarchy()) return;
+  // Handlers may add or remove components; hold the list as it was.
+  std::vector<Ref<Component>> handlers;
+  for (const auto& c : target->components()) {
+    if (dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get());
+  }
+  for (auto& ref : handlers) {
+    Component* c = ref.get();
+    if (c && c->isActiveAndEnabled()) (dynamic_cast<PointerHandler*>(c)->*handler)(event);
+  }
+}
+
+void Input::Notify(std::string_view kind, Vec2 at) const {
+  if (observer_) observer_(kind, pressed_.get(), at);
+}
+
+void Input::Dispatch(Engine& engine) {
+  backPressed_ = backQueued_;
+  backQueued_ = false;
+  auto samples = std::move(queue_);
+  queue_.clear();
+  for (const Sample& s : samples) {
+    switch (s.kind) {
+      case Kind::kDown: {
+        if (held_) break;  // one finger only
+        held_ = true;
+        finger_ = s.finger;
+        position_ = lastDelivered_ = s.screen;
+        GameObject* hit = HitTest(engine, s.screen);
+        const bool viaArea = hit && hit->GetComponent<TouchArea>() &&
+                             hit->GetComponent<TouchArea>()->live();
+        pressed_ = HandlerTarget(hit, viaArea);
+        Notify("press", s.screen);
+        Deliver(&PointerHandler::OnPointerDown, {s.screen, {}, nullptr});
+        break;
+      }
+      case Kind::kMove:
+        if (held_ && s.finger == finger_) position_ = s.screen;
+        break;
+      case Kind::kUp: {
+        if (!held_ || s.finger != finger_) break;
+        position_ = s.screen;
+        held_ = false;
+        PointerEvent event{s.screen, s.screen - lastDelivered_, HitTest(engine, s.screen)};
+        lastDelivered_ = s.screen;
+        Notify("release", s.screen);
+        Deliver(&PointerHandler::OnPointerUp, event);
+        pressed_ = nullptr;
+        break;
+      }
+    }
+  }
+  if (held_) {
+    PointerEvent event{position_, position_ - lastDelivered_, nullptr};
+    if (!(position_ == lastDelivered_)) Notify("drag", position_);
+    lastDelivered_ = position_;
+    Deliver(&PointerHandler::OnPointerDrag, event);
+  }
+}
+
+void Input::Reset() {
+  // What the host queued for this frame stays: it is meant for the scene that is now loaded.
+  held_ = false;
+  pressed_ = nullptr;
+  backQueued_ = backPressed_ = false;
+}
+
+}  // namespace engine

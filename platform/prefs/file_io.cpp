@@ -1,0 +1,117 @@
+#include "platform/prefs/file_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::string ErrnoMessage(int error) { return std::system_category().message(error); }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closing can report a deferred write error, so callers that wrote check it.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Makes the rename itself durable. Best effort: some filesystems refuse fsync on a directory, and
+// the new contents are already safe on disk by then.
+void SyncDirectory(const std::filesystem::path& directory) {
+  FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+}  // namespace
+
+ReadResult ReadWholeFile(const std::filesystem::path& file, std::string* contents,
+                         std::string* error) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return ReadResult::kMissing;
+    *error = ErrnoMessage(errno);
+    return ReadResult::kFailed;
+  }
+  contents->clear();
+  char buffer[4096];
+  while (true) {
+    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      *error = ErrnoMessage(errno);
+      return ReadResult::kFailed;
+    }
+    if (count == 0) return ReadResult::kRead;
+    contents->append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+bool ReplaceFileAtomically(const std::filesystem::path& file,
+                           const std::filesystem::path& temporary, std::string_view contents,
+                           std::string* error) {
+  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (fd.get() < 0) {
+    *error = "cannot create " + temporary.string() + ": " + ErrnoMessage(errno);
+    return false;
+  }
+  const auto fail = [&](std::string_view step) {
+    *error = std::string(step) + " " + temporary.string() + ": " + ErrnoMessage(errno);
+    ::unlink(temporary.c_str());
+    return false;
+  };
+  if (!WriteAll(fd.get(), contents)) return fail("cannot write");
+  if (::fsync(fd.get()) != 0) return fail("cannot flush");
+  if (!fd.Close()) return fail("cannot close");
+  if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    *error = "cannot rename " + temporary.string() + " to " + file.string() + ": " +
+             ErrnoMessage(errno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncDirectory(file.parent_path());
+  return true;
+}
+
+bool ProbeWritable(const std::filesystem::path& probe, std::string* error) {
+  FileDescriptor fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (fd.get() < 0) {
+    *error = ErrnoMessage(errno);
+    return false;
+  }
+  fd.Close();
+  if (::unlink(probe.c_str()) != 0) {
+    *error = "cannot remove " + probe.string() + ": " + ErrnoMessage(errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

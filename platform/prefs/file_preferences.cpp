@@ -1,0 +1,110 @@
+#include "platform/prefs/file_preferences.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "platform/prefs/file_io.h"
+#include "platform/prefs/json_string.h"
+#include "platform/prefs/prefs_json.h"
+
+namespace engine {
+namespace {
+
+// The first of <file>.corrupt, <file>.corrupt.1, ... that nothing occupies, so every damaged file
+// stays recoverable.
+std::filesystem::path FreeSetAsideName(const std::filesystem::path& file) {
+  for (int n = 0;; ++n) {
+    std::filesystem::path candidate = file;
+    candidate += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+    std::error_code ignored;
+    // symlink_status so that a dangling link still counts as taken; an error (status unknown)
+    // counts as taken too.
+    if (std::filesystem::symlink_status(candidate, ignored).type() ==
+        std::filesystem::file_type::not_found) {
+      return candidate;
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::path& directory,
+                                                       Log& log, std::string* error) {
+  const auto fail = [&](std::string message) {
+    if (error) *error = std::move(message);
+    return nullptr;
+  };
+  if (directory.empty()) return fail("no preferences directory given");
+  std::error_code ec;
+  std::filesystem::create_directories(directory, ec);
+  if (!ec && !std::filesystem::is_directory(directory, ec) && !ec) {
+    ec = std::make_error_code(std::errc::not_a_directory);
+  }
+  if (ec) {
+    return fail("cannot create preferences directory " + directory.string() + ": " +
+                ec.message());
+  }
+  std::string problem;
+  if (!ProbeWritable(directory / (std::string(kFileName) + ".probe"), &problem)) {
+    return fail("preferences directory " + directory.string() + " is not writable: " + problem);
+  }
+  return std::make_unique<FilePreferences>(directory, log);
+}
+
+FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
+    : file_(directory / kFileName),
+      temporary_(directory / (std::string(kFileName) + ".tmp")),
+      log_(log) {
+  Load();
+}
+
+void FilePreferences::Load() {
+  std::string contents, problem;
+  switch (ReadWholeFile(file_, &contents, &problem)) {
+    case ReadResult::kMissing:
+      return;
+    case ReadResult::kFailed:
+      SetAside("cannot be read (" + problem + ")");
+      return;
+    case ReadResult::kRead:
+      break;
+  }
+  if (auto values = ParsePreferencesJson(contents, &problem)) {
+    values_ = MemoryPreferences(std::move(*values));
+  } else {
+    SetAside("is corrupt (" + problem + ")");
+  }
+}
+
+void FilePreferences::SetAside(std::string_view problem) {
+  const std::filesystem::path target = FreeSetAsideName(file_);
+  const std::string what = "preferences file " + file_.string() + " " + std::string(problem);
+  if (std::rename(file_.c_str(), target.c_str()) != 0) {
+    savingBlocked_ = true;
+    log_.Error(what + "; could not move it to " + target.string() + " (" +
+               std::system_category().message(errno) +
+               "), so it is left as it is and preferences will not be saved this session");
+    return;
+  }
+  log_.Error(what + "; moved it to " + target.string() + " and started with defaults");
+}
+
+void FilePreferences::SetInt(std::string_view key, int value) {
+  if (!IsValidUtf8(key)) {
+    log_.Error("preference key " + QuotedJsonString(key) + " refused: it is not valid UTF-8");
+    return;
+  }
+  values_.SetInt(key, value);
+  if (savingBlocked_) {
+    log_.Error("preference " + QuotedJsonString(key) + " kept in memory only: " + file_.string() +
+               " could not be moved aside");
+    return;
+  }
+  std::string error;
+  if (!ReplaceFileAtomically(file_, temporary_, WritePreferencesJson(values_.values()), &error)) {
+    log_.Error("could not save preferences to " + file_.string() + " (" + error + "); " +
+               QuotedJsonString(key) + " is kept in memory only");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/prefs/preferences.h"
+
+namespace engine {
+
+// Preferences kept in <directory>/prefs.json. Every SetInt is saved at once and atomically, so a
+// crash never loses or mangles what was already saved. A file that cannot be read or parsed is
+// moved aside (prefs.json.corrupt, then .corrupt.1, ...; an earlier one is never overwritten),
+// logged at error level, and the store starts empty.
+class FilePreferences : public Preferences {
+ public:
+  static constexpr std::string_view kFileName = "prefs.json";
+
+  // Creates the directory if needed and checks that it takes new files. Returns null with a
+  // one-line *error when it cannot be used, so the host can print it and stop.
+  static std::unique_ptr<FilePreferences> Open(const std::filesystem::path& directory, Log& log,
+                                               std::string* error);
+
+  // Loads from an existing directory; Open is the checked way in.
+  FilePreferences(std::filesystem::path directory, Log& log);
+
+  std::optional<int> Find(std::string_view key) const override { return values_.Find(key); }
+  // A key that is not valid UTF-8 cannot be written as JSON and is refused with an error line.
+  // When saving fails the value is still kept in memory for this session, and the error logged.
+  void SetInt(std::string_view key, int value) override;
+  std::vector<std::pair<std::string, int>> All() const override { return values_.All(); }
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  void Load();
+  void SetAside(std::string_view problem);
+
+  std::filesystem::path file_;
+  std::filesystem::path temporary_;
+  Log& log_;
+  MemoryPreferences values_;
+  // Set when a damaged file could not be moved aside: saving would overwrite it.
+  bool savingBlocked_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+// A picture drawn over the object's rectangle, tinted, faded by alpha and optionally drawn only
+// in part (fill amount 0-1 from one side).
+class Image : public Behaviour<Image, Graphic> {
+ public:
+  enum class FillMethod { kNone, kHorizontal, kVertical, kRadial360 };
+  enum class FillOrigin { kLeftOrBottom, kRightOrTop };
+
+  std::string picture;
+  float fillAmount = 1;
+  FillMethod fillMethod = FillMethod::kNone;
+  FillOrigin fillOrigin = FillOrigin::kLeftOrBottom;
+
+  Image() { raycastTarget = true; }
+  explicit Image(std::string pictureName) : Image() { picture = std::move(pictureName); }
+
+  // Gives the rectangle the picture's natural size (design pixels under a canvas, world units at
+  // 108 pixels per unit elsewhere). Without a known size it stays as it is, with an error line.
+  void SetNativeSize();
+  float alpha() const { return color.a; }
+  void SetAlpha(float a) { color.a = a; }
+  void SetFillAmount(float amount);
+};
+
+// Pixels of the design screen per world unit: the screen is 1080 pixels and 10 units tall.
+inline constexpr float kPixelsPerUnit = 108;
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+// A run of text laid out in the object's rectangle in the game's font.
+class Text : public Behaviour<Text, Graphic> {
+ public:
+  enum class Align { kLeft, kCenter, kRight };
+
+  std::string text;
+  float fontSize = 48;  // in the object's local units (design pixels under a canvas)
+  Align alignment = Align::kCenter;
+
+  Text() = default;
+  explicit Text(std::string content) : text(std::move(content)) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "tests/kit/fixture.h"
+
+namespace {
+
+using kit::GameObject;
+using kit::Vec3;
+
+using Calls = std::shared_ptr<std::vector<std::string>>;
+Calls NewCalls() { return std::make_shared<std::vector<std::string>>(); }
+
+TEST(Lifecycle, HooksRunInOrderAcrossBuildShowHideAndDestroy) {
+  auto calls = NewCalls();
+  kit::Fixture f({.build = [&](engine::Engine& e) {
+    auto& parent = e.CreateObject("Parent");
+    parent.AddComponent<kit::Probe>("P", calls);
+    auto& child = e.CreateObject("Child", &parent);
+    child.AddComponent<kit::Probe>("C", calls);
+    // Nothing runs while the scene is being built.
+    EXPECT_TRUE(calls->empty());
+  }});
+  EXPECT_EQ(*calls, (std::vector<std::string>{"P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable",
+                                              "P:Start", "C:Start"}));
+  calls->clear();
+  GameObject* parent = f.engine().Find("Parent");
+  engine::Ref<GameObject> parentRef = parent;
+  parent->SetActive(false);
+  parent->SetActive(true);
+  EXPECT_EQ(*calls, (std::vector<std::string>{"P:OnDisable", "C:OnDisable", "P:OnEnable",
+                                              "C:OnEnable"}));
+  calls->clear();
+  f.engine().Destroy(*parent);
+  EXPECT_TRUE(parentRef) << "destruction waits for the end of the frame";
+  EXPECT_TRUE(calls->empty());
+  f.Frame();
+  EXPECT_EQ(*calls, (std::vector<std::string>{"P:OnDisable", "C:OnDisable", "P:OnDestroy",
+                                              "C:OnDestroy"}));
+  EXPECT_FALSE(parentRef);
+}
+
+TEST(Lifecycle, HiddenObjectWakesOnFirstShowAndStartsBeforeItsFirstUpdate) {
+  auto calls = NewCalls();
+  kit::Fixture f;
+  auto& object = f.Object("Late").object();
+  object.SetActive(false);
+  auto& probe = object.AddComponent<kit::Probe>("L", calls);
+  f.Frames(2);
+  EXPECT_TRUE(calls->empty());
+  object.SetActive(true);
+  EXPECT_EQ(*calls, (std::vector<std::string>{"L:Awake", "L:OnEnable"}));
+  f.Frame();
+  EXPECT_EQ(calls->back(), "L:Start");
+  EXPECT_EQ(probe.updates, 1);
+  probe.SetEnabled(false);
+  f.Frame();
+  EXPECT_EQ(probe.updates, 1);
+  EXPECT_EQ(calls->back(), "L:OnDisable");
+}
+
+TEST(References, ReadEmptyOnceTheTargetIsDestroyed) {
+  kit::Fixture f;
+  auto& object = f.Object("Gone").object();
+  engine::Ref<GameObject> ref = object;
+  engine::Ref<kit::Probe> component = object.AddComponent<kit::Probe>("G", NewCalls());
+  engine::Ref<engine::Component> base = component;
+  EXPECT_TRUE(ref && component && base);
+  f.engine().Destroy(object);
+  f.Frame();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(component);
+  EXPECT_FALSE(base);
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
+// A component that points at another object, to see where a copy's reference lands.
+struct Pointer : engine::Behaviour<Pointer> {
+  engine::Ref<GameObject> target;
+  engine::Ref<Pointer> peer;
+  std::vector<engine::Ref<GameObject>> list;
+};
+
+TEST(Duplicate, CopiesTheSubtreeAndAimsInternalReferencesAtTheCopies) {
+  kit::Fixture f;
+  auto& outside = f.Object("Outside").object();
+  auto& root = f.Object("Item").At(1, 2).object();
+  auto& child = f.Object("Label", &root).At(0, 1).object();
+  auto& rootPointer = root.AddComponent<Pointer>();
+  auto& childPointer = child.AddComponent<Pointer>();
+  rootPointer.target = child;
+  rootPointer.peer = childPointer;
+  rootPointer.list = {child, outside};
+  childPointer.target = outside;
+  child.SetActive(false);
+
+  GameObject& copy = f.engine().Duplicate(root, nullptr, {5, 5, 0});
+  ASSERT_EQ(copy.childCount(), 1u);
+  GameObject& copiedChild = *copy.GetChild(0);
+  auto* copiedPointer = copy.GetComponent<Pointer>();
+  ASSERT_NE(copiedPointer, nullptr);
+  EXPECT_EQ(copiedPointer->target.get(), &copiedChild);
+  EXPECT_EQ(copiedPointer->peer.get(), copiedChild.GetComponent<Pointer>());
+  EXPECT_EQ(copiedPointer->list[0].get(), &copiedChild);
+  EXPECT_EQ(copiedPointer->list[1].get(), &outside) << "references out of the subtree stay";
+  EXPECT_EQ(copiedChild.GetComponent<Pointer>()->target.get(), &outside);
+  EXPECT_FALSE(copiedChild.activeSelf());
+  EXPECT_EQ(copy.position(), (Vec3{5, 5, 0}));
+  EXPECT_EQ(rootPointer.target.get(), &child) << "the original is untouched";
+}
+
+TEST(Hierarchy, SiblingOrderReparentingAndOutOfRangeChild) {
+  kit::Fixture f;
+  auto& parent = f.Object("Parent").At(10, 0).Scale(2).object();
+  auto& a = f.Object("A", &parent).object();
+  auto& b = f.Object("B", &parent).object();
+  auto& loose = f.Object("Loose").At(12, 4).object();
+  b.SetSiblingIndex(0);
+  EXPECT_EQ(parent.GetChild(0), &b);
+  a.SetSiblingIndex(99);  // clamped
+  EXPECT_EQ(parent.GetChild(1), &a);
+  loose.SetParent(&parent);
+  EXPECT_EQ(loose.position(), (Vec3{12, 4, 0}));
+  EXPECT_EQ(loose.localPosition, (Vec3{1, 2, 0}));
+  EXPECT_EQ(parent.GetChild(7), nullptr);
+  EXPECT_TRUE(f.Logged("child index 7 out of range"));
+}
+
+TEST(Find, ByPathOrUniqueName) {
+  kit::Fixture f;
+  auto& canvas = f.Object("Canvas").object();
+  f.Object("Button", &canvas);
+  f.Object("Twin");
+  f.Object("Twin");
+  EXPECT_NE(f.engine().Find("Canvas/Button"), nullptr);
+  EXPECT_NE(f.engine().Find("Button"), nullptr);
+  EXPECT_EQ(f.engine().Find("Twin"), nullptr) << "ambiguous names find nothing";
+  EXPECT_EQ(f.engine().Find("Canvas/Missing"), nullptr);
+}
+
+}  // namespace

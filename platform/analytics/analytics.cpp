@@ -7,7 +7,8 @@ void Analytics::AddSink(std::shared_ptr<AnalyticsSink> sink) {
 }
 
 void Analytics::LogEvent(std::string_view name) {
-  for (const auto& sink : sinks_) sink->OnEvent(name);
+  for (const auto& sink : sinks_)
+    sink->OnEvent(name);
 }
 
 }  // namespace engine

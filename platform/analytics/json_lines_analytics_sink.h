@@ -21,8 +21,9 @@ class JsonLinesAnalyticsSink : public AnalyticsSink {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-  JsonLinesAnalyticsSink(std::filesystem::path file, Log& log,
-                         Clock clock = [] { return std::chrono::system_clock::now(); });
+  JsonLinesAnalyticsSink(
+      std::filesystem::path file, Log& log,
+      Clock clock = [] { return std::chrono::system_clock::now(); });
 
   void OnEvent(std::string_view name) override;
 

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-std::string ErrnoMessage(int error) { return std::system_category().message(error); }
+std::string ErrnoMessage(int error) {
+  return std::system_category().message(error);
+}
 
 class FileDescriptor {
  public:
@@ -91,8 +93,8 @@ bool ReplaceFileAtomically(const std::filesystem::path& file,
   if (::fsync(fd.get()) != 0) return fail("cannot flush");
   if (!fd.Close()) return fail("cannot close");
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    *error = "cannot rename " + temporary.string() + " to " + file.string() + ": " +
-             ErrnoMessage(errno);
+    *error =
+        "cannot rename " + temporary.string() + " to " + file.string() + ": " + ErrnoMessage(errno);
     ::unlink(temporary.c_str());
     return false;
   }

@@ -41,8 +41,7 @@ std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::pa
     ec = std::make_error_code(std::errc::not_a_directory);
   }
   if (ec) {
-    return fail("cannot create preferences directory " + directory.string() + ": " +
-                ec.message());
+    return fail("cannot create preferences directory " + directory.string() + ": " + ec.message());
   }
   std::string problem;
   if (!ProbeWritable(directory / (std::string(kFileName) + ".probe"), &problem)) {

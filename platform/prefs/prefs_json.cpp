@@ -129,16 +129,35 @@ class PreferencesJsonParser {
     if (AtEnd()) return Fail("");
     const char c = text_[at_++];
     switch (c) {
-      case '"': out += '"'; return true;
-      case '\\': out += '\\'; return true;
-      case '/': out += '/'; return true;
-      case 'b': out += '\b'; return true;
-      case 'f': out += '\f'; return true;
-      case 'n': out += '\n'; return true;
-      case 'r': out += '\r'; return true;
-      case 't': out += '\t'; return true;
-      case 'u': return ParseUnicodeEscape(out);
-      default: --at_; return Fail("unknown escape in a key");
+      case '"':
+        out += '"';
+        return true;
+      case '\\':
+        out += '\\';
+        return true;
+      case '/':
+        out += '/';
+        return true;
+      case 'b':
+        out += '\b';
+        return true;
+      case 'f':
+        out += '\f';
+        return true;
+      case 'n':
+        out += '\n';
+        return true;
+      case 'r':
+        out += '\r';
+        return true;
+      case 't':
+        out += '\t';
+        return true;
+      case 'u':
+        return ParseUnicodeEscape(out);
+      default:
+        --at_;
+        return Fail("unknown escape in a key");
     }
   }
 
@@ -186,11 +205,11 @@ class PreferencesJsonParser {
     const auto isDigit = [&] { return !AtEnd() && Peek() >= '0' && Peek() <= '9'; };
     if (!AtEnd() && Peek() == '-') ++at_;
     if (!isDigit()) return Fail("value of " + QuotedJsonString(key) + " is not an integer");
-    if (Peek() == '0' && at_ + 1 < text_.size() && text_[at_ + 1] >= '0' &&
-        text_[at_ + 1] <= '9') {
+    if (Peek() == '0' && at_ + 1 < text_.size() && text_[at_ + 1] >= '0' && text_[at_ + 1] <= '9') {
       return Fail("value of " + QuotedJsonString(key) + " has a leading zero");
     }
-    while (isDigit()) ++at_;
+    while (isDigit())
+      ++at_;
     if (!AtEnd() && (Peek() == '.' || Peek() == 'e' || Peek() == 'E')) {
       return Fail("value of " + QuotedJsonString(key) + " is not an integer");
     }

@@ -34,7 +34,8 @@ bool IsWebUrl(std::string_view url) {
 
 void Application::OpenUrl(std::string_view url) {
   if (!IsWebUrl(url)) {
-    log_.Error("refused to open " + QuotedJsonString(url) + ": only http and https URLs are opened");
+    log_.Error("refused to open " + QuotedJsonString(url) +
+               ": only http and https URLs are opened");
     return;
   }
   OpenCheckedUrl(url);

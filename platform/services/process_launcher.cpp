@@ -26,7 +26,8 @@ bool LaunchDetachedProcess(const std::vector<std::string>& argv, std::string* er
   if (argv.empty() || argv[0].empty()) return fail("no program given");
   // Built before forking: allocating in the child is not safe.
   std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  for (const std::string& arg : argv)
+    args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
 
   int report[2];

@@ -13,7 +13,9 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ Random::Random() {
 
 void Random::Seed(std::uint64_t seed) {
   // splitmix64 never yields four zero words in a row, which is the one state xoshiro must avoid.
-  for (auto& word : state_) word = SplitMix64(seed);
+  for (auto& word : state_)
+    word = SplitMix64(seed);
 }
 
 std::uint64_t Random::Next() {

@@ -42,7 +42,8 @@ TEST(AnalyticsTest, TimesAreIso8601InUtc) {
       {sys_days{2024y / February / 29} + 13h + 5min + 9s + 123ms, "2024-02-29T13:05:09.123Z"},
       {system_clock::time_point{} - 1ms, "1969-12-31T23:59:59.999Z"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatIso8601Utc(c.time), c.text);
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatIso8601Utc(c.time), c.text);
 }
 
 TEST(AnalyticsTest, JsonLinesSinkAppendsOneEscapedLinePerEvent) {

@@ -41,16 +41,17 @@ TEST_F(FilePreferencesTest, SavedValuesSurviveARestartAndNoTemporaryFileRemains)
       {"", 5},
       {"LevelComplete 3", 1},
       {"Volume", INT_MIN},
+      {"cr\u00e8me \U0001F370 \u4e2d", 42},
       {"quote \" and backslash \\", INT_MAX},
       {"tab\tnewline\n", -7},
-      {"cr\u00e8me \U0001F370 \u4e2d", 42},
   };
   {
     auto prefs = Open();
     EXPECT_TRUE(prefs->All().empty());
     EXPECT_EQ(prefs->GetInt("Volume", 80), 80);
     prefs->SetInt("Volume", 3);
-    for (const auto& [key, value] : saved) prefs->SetInt(key, value);
+    for (const auto& [key, value] : saved)
+      prefs->SetInt(key, value);
   }
   auto reopened = Open();
   EXPECT_EQ(reopened->All(), saved);  // already in key order

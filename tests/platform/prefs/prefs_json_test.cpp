@@ -104,7 +104,8 @@ TEST(JsonStringTest, EscapesAndAlwaysProducesValidUtf8) {
       {"bad \xff byte", "\"bad \uFFFD byte\""},
       {"cut \xE2\x82", "\"cut \uFFFD\uFFFD\""},
   };
-  for (const auto& c : cases) EXPECT_EQ(QuotedJsonString(c.text), c.json) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(QuotedJsonString(c.text), c.json) << c.text;
 }
 
 }  // namespace

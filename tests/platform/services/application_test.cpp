@@ -35,7 +35,8 @@ TEST(ApplicationTest, OnlyHttpAndHttpsUrlsAreWebUrls) {
       {"https://example.com/\nfile:///etc/passwd", false},
       {"-https://example.com", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsWebUrl(c.url), c.web) << c.url;
+  for (const auto& c : cases)
+    EXPECT_EQ(IsWebUrl(c.url), c.web) << c.url;
 }
 
 TEST(ApplicationTest, RecordingApplicationRefusesAnythingButWebUrls) {

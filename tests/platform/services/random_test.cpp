@@ -12,7 +12,8 @@ namespace {
 
 std::vector<int> Draws(Random& random, int count, int min, int max) {
   std::vector<int> values;
-  for (int i = 0; i < count; ++i) values.push_back(random.Range(min, max));
+  for (int i = 0; i < count; ++i)
+    values.push_back(random.Range(min, max));
   return values;
 }
 
@@ -34,7 +35,8 @@ TEST(RandomTest, RangeCoversEveryValueAndNeverReachesTheUpperBound) {
   Random random(1);
   std::map<int, int> counts;
   constexpr int kDraws = 70000;
-  for (int i = 0; i < kDraws; ++i) ++counts[random.Range(-3, 4)];
+  for (int i = 0; i < kDraws; ++i)
+    ++counts[random.Range(-3, 4)];
   ASSERT_EQ(counts.size(), 7u);
   EXPECT_EQ(counts.begin()->first, -3);
   EXPECT_EQ(counts.rbegin()->first, 3);

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-Random MakeRandom(uint64_t seed) { return seed ? Random(seed) : Random(); }
+Random MakeRandom(uint64_t seed) {
+  return seed ? Random(seed) : Random();
+}
 }  // namespace
 
 Engine::Engine(BuildList buildList, EngineServices services)
@@ -22,7 +24,8 @@ Engine::Engine(BuildList buildList, EngineServices services)
 
 Engine::~Engine() {
   // Everything goes, kept objects included, with the same hooks as a scene unload.
-  for (auto& root : roots_) Lifecycle::DestroySubtree(*root);
+  for (auto& root : roots_)
+    Lifecycle::DestroySubtree(*root);
   roots_.clear();
   routines_.StopAll();
 }
@@ -37,21 +40,21 @@ void Engine::Frame(double realSeconds) {
   time_.deltaTime = static_cast<float>(real * time_.timeScale);
   time_.time += real * time_.timeScale;
 
-  ApplyPendingLoad();                               // 1
-  input_.Dispatch(*this);                           // 2
+  ApplyPendingLoad();      // 1
+  input_.Dispatch(*this);  // 2
   SnapshotComponents();
   StartPending();
-  RunFixedSteps();                                  // 3
-  StartPending();                                   // 4
+  RunFixedSteps();  // 3
+  StartPending();   // 4
   for (Component* c : frameComponents_) {
     if (c->isActiveAndEnabled()) c->Update();
   }
-  routines_.ResumeReady();                          // 5
-  tweens_.Update();                                 // 6
-  animation_.Update(time_.deltaTime);               // 7
+  routines_.ResumeReady();             // 5
+  tweens_.Update();                    // 6
+  animation_.Update(time_.deltaTime);  // 7
   audio_.Update(time_.unscaledDeltaTime);
   particles_.Update(time_.deltaTime);
-  FlushDestroys();                                  // 8
+  FlushDestroys();  // 8
   frameComponents_.clear();
   ++time_.frameCount;
 }
@@ -61,7 +64,8 @@ void Engine::SnapshotComponents() {
   frameComponents_.clear();
   ForEachObject([this](GameObject& o) {
     if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.components_) frameComponents_.push_back(c.get());
+    for (const auto& c : o.components_)
+      frameComponents_.push_back(c.get());
   });
 }
 
@@ -96,8 +100,8 @@ void Engine::RunFixedSteps() {
 bool Engine::LoadScene(std::string_view name) {
   const auto index = buildList_.IndexOf(name);
   if (!index) {
-    log().Error("scene '" + std::string(name) + "' is not in the build; staying in '" +
-                sceneName_ + "'");
+    log().Error("scene '" + std::string(name) + "' is not in the build; staying in '" + sceneName_ +
+                "'");
     return false;
   }
   pendingScene_ = *index;
@@ -117,11 +121,13 @@ bool Engine::LoadScene(int buildIndex) {
 void Engine::TearDownScene() {
   std::vector<std::unique_ptr<GameObject>> leaving;
   std::vector<std::unique_ptr<GameObject>> kept;
-  for (auto& root : roots_) (root->keptAcrossLoads_ ? kept : leaving).push_back(std::move(root));
+  for (auto& root : roots_)
+    (root->keptAcrossLoads_ ? kept : leaving).push_back(std::move(root));
   roots_ = std::move(kept);
   // The leaving objects are off the scene list while their hooks run, so lookups made from
   // OnDisable/OnDestroy no longer find them.
-  for (auto& root : leaving) Lifecycle::DestroySubtree(*root);
+  for (auto& root : leaving)
+    Lifecycle::DestroySubtree(*root);
   leaving.clear();
   pendingDestroys_.clear();
   pendingComponentDestroys_.clear();
@@ -139,7 +145,8 @@ void Engine::ApplyPendingLoad() {
   building_ = true;
   entry.build(*this);
   building_ = false;
-  for (size_t i = 0; i < roots_.size(); ++i) Lifecycle::WakeSubtree(*roots_[i]);
+  for (size_t i = 0; i < roots_.size(); ++i)
+    Lifecycle::WakeSubtree(*roots_[i]);
   if (sceneLoaded_) sceneLoaded_(sceneName_);
 }
 
@@ -230,7 +237,9 @@ void Engine::Destroy(GameObject& object) {
   pendingDestroys_.emplace_back(&object);
 }
 
-void Engine::Destroy(Component& component) { pendingComponentDestroys_.emplace_back(&component); }
+void Engine::Destroy(Component& component) {
+  pendingComponentDestroys_.emplace_back(&component);
+}
 
 void Engine::DestroyNow(GameObject& object) {
   Lifecycle::DestroySubtree(object);

@@ -33,9 +33,9 @@ struct EngineServices {
   Preferences* preferences = nullptr;
   Analytics* analytics = nullptr;
   Application* application = nullptr;
-  AudioBackend* audio = nullptr;           // null: silent
+  AudioBackend* audio = nullptr;               // null: silent
   const PictureCatalogue* pictures = nullptr;  // null: pictures have no natural size
-  uint64_t randomSeed = 0;                 // 0: seeded from the device
+  uint64_t randomSeed = 0;                     // 0: seeded from the device
 };
 
 // The engine: the scene graph of the loaded scene, the frame loop and the subsystems that the
@@ -155,7 +155,8 @@ class Engine {
 
 template <class F>
 void Engine::ForEachObject(F&& visit) const {
-  for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->ForEachInSubtree(visit);
+  for (size_t i = 0; i < roots_.size(); ++i)
+    roots_[i]->ForEachInSubtree(visit);
 }
 
 template <class T>
@@ -173,7 +174,8 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   ForEachObject([&](GameObject& o) {
     if (o.destroyRequested() || (!includeInactive && !o.activeInHierarchy())) return;
-    for (T* c : o.GetComponents<T>()) out.push_back(c);
+    for (T* c : o.GetComponents<T>())
+      out.push_back(c);
   });
   return out;
 }

@@ -6,9 +6,15 @@ namespace {
 thread_local CloneContext* active_context = nullptr;
 }  // namespace
 
-CloneContext::CloneContext() : previous_(active_context) { active_context = this; }
-CloneContext::~CloneContext() { active_context = previous_; }
-CloneContext* CloneContext::current() { return active_context; }
+CloneContext::CloneContext() : previous_(active_context) {
+  active_context = this;
+}
+CloneContext::~CloneContext() {
+  active_context = previous_;
+}
+CloneContext* CloneContext::current() {
+  return active_context;
+}
 
 void CloneContext::RetargetReferences() {
   // Stop tracking first: Reset below must not register the references again.

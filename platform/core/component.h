@@ -20,7 +20,8 @@ class Component : public Object {
  public:
   Component() = default;
   // A copy belongs to no object until the engine attaches it and has run none of its hooks.
-  Component(const Component& other) : Object(other), enabled_(other.enabled_), messages_(other.messages_) {}
+  Component(const Component& other)
+      : Object(other), enabled_(other.enabled_), messages_(other.messages_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -89,8 +90,7 @@ struct MemberOf<R (C::*)()> {
 template <auto Method, class Self>
 void Component::Expose(std::string name) {
   using Class = typename detail::MemberOf<decltype(Method)>::Class;
-  messages_.emplace_back(std::move(name),
-                         [](Component& c) { (static_cast<Class&>(c).*Method)(); });
+  messages_.emplace_back(std::move(name), [](Component& c) { (static_cast<Class&>(c).*Method)(); });
 }
 
 // Base for concrete components: supplies Clone from the copy constructor.

@@ -146,7 +146,8 @@ void GameObject::SetPosition(Vec3 world) {
 
 Vec3 GameObject::eulerAngles() const {
   Vec3 sum = localEulerAngles;
-  for (const GameObject* o = parent_; o; o = o->parent_) sum += o->localEulerAngles;
+  for (const GameObject* o = parent_; o; o = o->parent_)
+    sum += o->localEulerAngles;
   return sum;
 }
 
@@ -156,7 +157,8 @@ void GameObject::SetEulerAngles(Vec3 world) {
 
 Vec3 GameObject::lossyScale() const {
   Vec3 s = localScale;
-  for (const GameObject* o = parent_; o; o = o->parent_) s = Scale(s, o->localScale);
+  for (const GameObject* o = parent_; o; o = o->parent_)
+    s = Scale(s, o->localScale);
   return s;
 }
 

@@ -65,7 +65,9 @@ class GameObject final : public Object {
   void SetEulerAngles(Vec3 world);
   Vec3 lossyScale() const;
   Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().TransformPoint(local); }
-  Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().Inverse().TransformPoint(world); }
+  Vec3 InverseTransformPoint(Vec3 world) const {
+    return WorldMatrix().Inverse().TransformPoint(world);
+  }
 
   // --- Components ---
   template <class T, class... Args>
@@ -122,7 +124,8 @@ template <class F>
 void GameObject::ForEachInSubtree(F&& visit) {
   visit(*this);
   // Index loop: a visit may append children; those are visited too.
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachInSubtree(visit);
+  for (size_t i = 0; i < children_.size(); ++i)
+    children_[i]->ForEachInSubtree(visit);
 }
 
 template <class T>

@@ -33,7 +33,8 @@ void Lifecycle::WakeSubtree(GameObject& root) {
     if (!root.activeInHierarchy()) return;
     Activate(*root.components_[i]);
   }
-  for (size_t i = 0; i < root.children_.size(); ++i) WakeSubtree(*root.children_[i]);
+  for (size_t i = 0; i < root.children_.size(); ++i)
+    WakeSubtree(*root.children_[i]);
 }
 
 void Lifecycle::SleepSubtree(GameObject& root) {
@@ -55,14 +56,16 @@ void DisableForDestroy(GameObject& root, std::vector<GameObject*>& order) {
   for (size_t i = 0; i < root.components().size(); ++i) {
     Lifecycle::Deactivate(*root.components()[i]);
   }
-  for (size_t i = 0; i < root.childCount(); ++i) DisableForDestroy(*root.GetChild(i), order);
+  for (size_t i = 0; i < root.childCount(); ++i)
+    DisableForDestroy(*root.GetChild(i), order);
 }
 }  // namespace
 
 void Lifecycle::DestroySubtree(GameObject& root) {
   std::vector<GameObject*> order;
   DisableForDestroy(root, order);
-  for (GameObject* object : order) object->destroyRequested_ = true;
+  for (GameObject* object : order)
+    object->destroyRequested_ = true;
   for (GameObject* object : order) {
     for (size_t i = 0; i < object->components_.size(); ++i) {
       Component& c = *object->components_[i];
@@ -73,7 +76,8 @@ void Lifecycle::DestroySubtree(GameObject& root) {
       c.EndLife();
     }
   }
-  for (GameObject* object : order) object->EndLife();
+  for (GameObject* object : order)
+    object->EndLife();
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ Mat4 Mat4::TRS(Vec3 p, Vec3 e, Vec3 s) {
   Mat4 out = AxisRotation(1, e.y) * AxisRotation(0, e.x) * AxisRotation(2, e.z);
   const float scale[3] = {s.x, s.y, s.z};
   for (int c = 0; c < 3; ++c) {
-    for (int r = 0; r < 3; ++r) out.m[c][r] *= scale[c];
+    for (int r = 0; r < 3; ++r)
+      out.m[c][r] *= scale[c];
   }
   out.t = p;
   return out;
@@ -47,9 +48,15 @@ Mat4 Mat4::Inverse(bool* invertible) const {
   if (std::fabs(det) <= 1e-12f) return Identity();
   const float k = 1.0f / det;
   Mat4 out;
-  out.m[0][0] = (e * i - f * h) * k; out.m[1][0] = (c * h - b * i) * k; out.m[2][0] = (b * f - c * e) * k;
-  out.m[0][1] = (f * g - d * i) * k; out.m[1][1] = (a * i - c * g) * k; out.m[2][1] = (c * d - a * f) * k;
-  out.m[0][2] = (d * h - e * g) * k; out.m[1][2] = (b * g - a * h) * k; out.m[2][2] = (a * e - b * d) * k;
+  out.m[0][0] = (e * i - f * h) * k;
+  out.m[1][0] = (c * h - b * i) * k;
+  out.m[2][0] = (b * f - c * e) * k;
+  out.m[0][1] = (f * g - d * i) * k;
+  out.m[1][1] = (a * i - c * g) * k;
+  out.m[2][1] = (c * d - a * f) * k;
+  out.m[0][2] = (d * h - e * g) * k;
+  out.m[1][2] = (b * g - a * h) * k;
+  out.m[2][2] = (a * e - b * d) * k;
   out.t = -out.TransformVector(t);
   return out;
 }

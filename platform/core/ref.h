@@ -41,7 +41,7 @@ class Ref : public RefBase {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads like a null pointer
-  Ref(T* target) : RefBase(target) {}  // NOLINT(google-explicit-constructor)
+  Ref(T* target) : RefBase(target) {}   // NOLINT(google-explicit-constructor)
   Ref(T& target) : RefBase(&target) {}  // NOLINT(google-explicit-constructor)
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
   Ref(const Ref<U>& other) : RefBase(other.get()) {}  // NOLINT(google-explicit-constructor)

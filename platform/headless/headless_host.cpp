@@ -24,12 +24,14 @@ HeadlessHost::HeadlessHost(BuildList buildList, Options options)
 }
 
 void HeadlessHost::Frames(int count) {
-  for (int i = 0; i < count; ++i) Frame();
+  for (int i = 0; i < count; ++i)
+    Frame();
 }
 
 void HeadlessHost::RunFor(double seconds) {
   const double until = engine_->time().time + seconds;
-  while (!Time::Reached(engine_->time().time, until)) Frame();
+  while (!Time::Reached(engine_->time().time, until))
+    Frame();
 }
 
 Vec2 HeadlessHost::ScreenPointOf(const GameObject& object) const {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Contacts::Unregister(const TouchArea& area) { std::erase(areas_, &area); }
+void Contacts::Unregister(const TouchArea& area) {
+  std::erase(areas_, &area);
+}
 
 namespace {
 using Hook = void (Component::*)(GameObject&);
@@ -16,7 +18,8 @@ using Hook = void (Component::*)(GameObject&);
 void Tell(GameObject* self, GameObject* other, Hook hook) {
   if (!self || !other || !self->activeInHierarchy()) return;
   std::vector<Ref<Component>> components;
-  for (const auto& c : self->components()) components.emplace_back(c.get());
+  for (const auto& c : self->components())
+    components.emplace_back(c.get());
   for (auto& ref : components) {
     Component* c = ref.get();
     if (c && c->isActiveAndEnabled()) (c->*hook)(*other);
@@ -33,7 +36,8 @@ void Contacts::Step() {
   std::vector<Live> live;
   live.reserve(areas_.size());
   for (TouchArea* area : areas_) {
-    if (area->live()) live.push_back({area->gameObject().instanceId(), &area->gameObject(), area->WorldBox()});
+    if (area->live())
+      live.push_back({area->gameObject().instanceId(), &area->gameObject(), area->WorldBox()});
   }
   std::vector<Pair> now;
   for (size_t i = 0; i < live.size(); ++i) {

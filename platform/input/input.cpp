@@ -80,8 +80,8 @@ void Input::Dispatch(Engine& engine) {
         finger_ = s.finger;
         position_ = lastDelivered_ = s.screen;
         GameObject* hit = HitTest(engine, s.screen);
-        const bool viaArea = hit && hit->GetComponent<TouchArea>() &&
-                             hit->GetComponent<TouchArea>()->live();
+        const bool viaArea =
+            hit && hit->GetComponent<TouchArea>() && hit->GetComponent<TouchArea>()->live();
         pressed_ = HandlerTarget(hit, viaArea);
         Notify("press", s.screen);
         Deliver(&PointerHandler::OnPointerDown, {s.screen, {}, nullptr});

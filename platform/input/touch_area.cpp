@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool TouchArea::live() const { return isActiveAndEnabled() && !gameObject().destroyRequested(); }
+bool TouchArea::live() const {
+  return isActiveAndEnabled() && !gameObject().destroyRequested();
+}
 
 bool TouchArea::Contains(Vec3 world) const {
   bool invertible = false;
@@ -30,7 +32,11 @@ Box TouchArea::WorldBox() const {
   return box;
 }
 
-void TouchArea::Awake() { engine().contacts().Register(*this); }
-void TouchArea::OnDestroy() { engine().contacts().Unregister(*this); }
+void TouchArea::Awake() {
+  engine().contacts().Register(*this);
+}
+void TouchArea::OnDestroy() {
+  engine().contacts().Unregister(*this);
+}
 
 }  // namespace engine

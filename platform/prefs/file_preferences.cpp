@@ -1,6 +1,8 @@
 #include "platform/prefs/file_preferences.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "platform/prefs/file_io.h"
@@ -11,19 +13,21 @@ namespace engine {
 namespace {
 
 // The first of <file>.corrupt, <file>.corrupt.1, ... that nothing occupies, so every damaged file
-// stays recoverable.
-std::filesystem::path FreeSetAsideName(const std::filesystem::path& file) {
-  for (int n = 0;; ++n) {
+// stays recoverable. A name whose status cannot be read counts as taken; the search is bounded so
+// that a directory which cannot be examined at all ends it.
+std::optional<std::filesystem::path> FreeSetAsideName(const std::filesystem::path& file) {
+  constexpr int kMaxSetAsideFiles = 1000;
+  for (int n = 0; n < kMaxSetAsideFiles; ++n) {
     std::filesystem::path candidate = file;
     candidate += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
     std::error_code ignored;
-    // symlink_status so that a dangling link still counts as taken; an error (status unknown)
-    // counts as taken too.
+    // symlink_status so that a dangling link counts as taken too.
     if (std::filesystem::symlink_status(candidate, ignored).type() ==
         std::filesystem::file_type::not_found) {
       return candidate;
     }
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -76,16 +80,22 @@ void FilePreferences::Load() {
 }
 
 void FilePreferences::SetAside(std::string_view problem) {
-  const std::filesystem::path target = FreeSetAsideName(file_);
   const std::string what = "preferences file " + file_.string() + " " + std::string(problem);
-  if (std::rename(file_.c_str(), target.c_str()) != 0) {
-    savingBlocked_ = true;
-    log_.Error(what + "; could not move it to " + target.string() + " (" +
-               std::system_category().message(errno) +
-               "), so it is left as it is and preferences will not be saved this session");
+  const auto target = FreeSetAsideName(file_);
+  std::string failure;
+  if (!target) {
+    failure = "found no free name to move it to";
+  } else if (std::rename(file_.c_str(), target->c_str()) != 0) {
+    failure = "could not move it to " + target->string() + " (" +
+              std::system_category().message(errno) + ")";
+  } else {
+    log_.Error(what + "; moved it to " + target->string() + " and started with defaults");
     return;
   }
-  log_.Error(what + "; moved it to " + target.string() + " and started with defaults");
+  // Saving now would overwrite the only copy of whatever the file still holds.
+  savingBlocked_ = true;
+  log_.Error(what + "; " + failure +
+             ", so it is left as it is and preferences will not be saved this session");
 }
 
 void FilePreferences::SetInt(std::string_view key, int value) {

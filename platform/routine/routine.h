@@ -107,13 +107,17 @@ inline WaitAwaiter MakeWait(RoutineWait::Kind kind, double seconds) {
 
 // Resumes on the first frame at which this many seconds of game time have passed (never the
 // same frame, even for zero).
-inline WaitAwaiter Wait(double seconds) { return MakeWait(RoutineWait::Kind::kGameTime, seconds); }
+inline WaitAwaiter Wait(double seconds) {
+  return MakeWait(RoutineWait::Kind::kGameTime, seconds);
+}
 // The same in real time, unaffected by the time scale.
 inline WaitAwaiter WaitRealtime(double seconds) {
   return MakeWait(RoutineWait::Kind::kRealTime, seconds);
 }
 // Resumes on the next frame.
-inline WaitAwaiter NextFrame() { return MakeWait(RoutineWait::Kind::kNextFrame, 0); }
+inline WaitAwaiter NextFrame() {
+  return MakeWait(RoutineWait::Kind::kNextFrame, 0);
+}
 // Resumes on the first later frame at which the condition holds.
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
   WaitAwaiter awaiter = MakeWait(RoutineWait::Kind::kCondition, 0);

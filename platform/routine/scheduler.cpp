@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(const Component& owner, Routine routine) {
   if (!routine.valid()) return {};
@@ -64,11 +66,15 @@ bool RoutineScheduler::Ready(const Entry& entry) const {
   const RoutineWait& wait = entry.state.wait;
   if (entry.finished || entry.running || time_.frameCount <= wait.suspendedOnFrame) return false;
   switch (wait.kind) {
-    case RoutineWait::Kind::kGameTime: return Time::Reached(time_.time, wait.until);
-    case RoutineWait::Kind::kRealTime: return Time::Reached(time_.unscaledTime, wait.until);
-    case RoutineWait::Kind::kCondition: return !wait.condition || wait.condition();
+    case RoutineWait::Kind::kGameTime:
+      return Time::Reached(time_.time, wait.until);
+    case RoutineWait::Kind::kRealTime:
+      return Time::Reached(time_.unscaledTime, wait.until);
+    case RoutineWait::Kind::kCondition:
+      return !wait.condition || wait.condition();
     case RoutineWait::Kind::kNextFrame:
-    case RoutineWait::Kind::kNone: return true;
+    case RoutineWait::Kind::kNone:
+      return true;
   }
   return true;
 }

@@ -33,16 +33,19 @@ std::vector<GameObject*> ObjectsInDrawOrder(const Engine& engine) {
       const int64_t layer = canvas ? (int64_t{1} << 32) + canvas->sortingOrder : 0;
       const int order = (!canvas && graphic) ? graphic->sortingOrder : 0;
       out.push_back({layer, order, &o});
-      for (size_t i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), canvas);
+      for (size_t i = 0; i < o.childCount(); ++i)
+        Visit(*o.GetChild(i), canvas);
     }
   } walker{keyed};
-  for (const auto& root : engine.roots()) walker.Visit(*root, nullptr);
+  for (const auto& root : engine.roots())
+    walker.Visit(*root, nullptr);
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   std::vector<GameObject*> out;
   out.reserve(keyed.size());
-  for (const Keyed& k : keyed) out.push_back(k.object);
+  for (const Keyed& k : keyed)
+    out.push_back(k.object);
   return out;
 }
 

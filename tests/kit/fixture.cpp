@@ -10,7 +10,8 @@ engine::BuildList MakeBuildList(Fixture::Options& options) {
   list.Add("Fixture", [build = std::move(options.build)](engine::Engine& e) {
     if (build) build(e);
   });
-  for (auto& name : options.extraScenes) list.Add(name, [](engine::Engine&) {});
+  for (auto& name : options.extraScenes)
+    list.Add(name, [](engine::Engine&) {});
   return list;
 }
 

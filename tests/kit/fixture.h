@@ -27,7 +27,7 @@ class Fixture : public engine::HeadlessHost {
   using Builder = std::function<void(engine::Engine&)>;
   struct Options {
     int fps = 60;
-    Builder build;                          // run while the scene "Fixture" is built
+    Builder build;                         // run while the scene "Fixture" is built
     std::vector<std::string> extraScenes;  // empty scenes of these names, after "Fixture"
   };
   Fixture() : Fixture(Options{}) {}

@@ -8,7 +8,9 @@ using kit::GameObject;
 using kit::Vec3;
 
 using Calls = std::shared_ptr<std::vector<std::string>>;
-Calls NewCalls() { return std::make_shared<std::vector<std::string>>(); }
+Calls NewCalls() {
+  return std::make_shared<std::vector<std::string>>();
+}
 
 TEST(Lifecycle, HooksRunInOrderAcrossBuildShowHideAndDestroy) {
   auto calls = NewCalls();
@@ -27,15 +29,15 @@ TEST(Lifecycle, HooksRunInOrderAcrossBuildShowHideAndDestroy) {
   engine::Ref<GameObject> parentRef = parent;
   parent->SetActive(false);
   parent->SetActive(true);
-  EXPECT_EQ(*calls, (std::vector<std::string>{"P:OnDisable", "C:OnDisable", "P:OnEnable",
-                                              "C:OnEnable"}));
+  EXPECT_EQ(*calls,
+            (std::vector<std::string>{"P:OnDisable", "C:OnDisable", "P:OnEnable", "C:OnEnable"}));
   calls->clear();
   f.engine().Destroy(*parent);
   EXPECT_TRUE(parentRef) << "destruction waits for the end of the frame";
   EXPECT_TRUE(calls->empty());
   f.Frame();
-  EXPECT_EQ(*calls, (std::vector<std::string>{"P:OnDisable", "C:OnDisable", "P:OnDestroy",
-                                              "C:OnDestroy"}));
+  EXPECT_EQ(*calls,
+            (std::vector<std::string>{"P:OnDisable", "C:OnDisable", "P:OnDestroy", "C:OnDestroy"}));
   EXPECT_FALSE(parentRef);
 }
 

@@ -13,7 +13,7 @@
 
 #include "platform/log/log.h"
 
-namespace engine::testing {
+namespace engine::test_support {
 
 // A fresh directory of its own for one test, removed with everything in it afterwards.
 class ScratchDirectory {
@@ -72,4 +72,4 @@ struct CapturedLog {
   std::vector<std::string> infos;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::test_support

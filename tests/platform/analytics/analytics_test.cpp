@@ -47,8 +47,8 @@ TEST(AnalyticsTest, TimesAreIso8601InUtc) {
 }
 
 TEST(AnalyticsTest, JsonLinesSinkAppendsOneEscapedLinePerEvent) {
-  testing::ScratchDirectory dir;
-  testing::CapturedLog log;
+  test_support::ScratchDirectory dir;
+  test_support::CapturedLog log;
   const auto file = dir.path() / "events.jsonl";
   const auto at = [] { return sys_days{2024y / May / 1} + 12h + 34min + 56s + 789ms; };
   {
@@ -59,7 +59,7 @@ TEST(AnalyticsTest, JsonLinesSinkAppendsOneEscapedLinePerEvent) {
   // A new session adds to the same file rather than replacing it.
   JsonLinesAnalyticsSink(file, log.log, at).OnEvent("again");
 
-  EXPECT_EQ(testing::ReadFile(file),
+  EXPECT_EQ(test_support::ReadFile(file),
             "{\"event\":\"level_complete\",\"time\":\"2024-05-01T12:34:56.789Z\"}\n"
             "{\"event\":\"say \\\"hi\\\"\\n\\\\\",\"time\":\"2024-05-01T12:34:56.789Z\"}\n"
             "{\"event\":\"again\",\"time\":\"2024-05-01T12:34:56.789Z\"}\n");
@@ -67,9 +67,9 @@ TEST(AnalyticsTest, JsonLinesSinkAppendsOneEscapedLinePerEvent) {
 }
 
 TEST(AnalyticsTest, JsonLinesSinkReportsAnUnwritableFileOnce) {
-  testing::ScratchDirectory dir;
-  testing::CapturedLog log;
-  testing::WriteFile(dir.path() / "plain-file", "x");
+  test_support::ScratchDirectory dir;
+  test_support::CapturedLog log;
+  test_support::WriteFile(dir.path() / "plain-file", "x");
   const auto file = dir.path() / "plain-file" / "events.jsonl";
   JsonLinesAnalyticsSink sink(file, log.log);
   sink.OnEvent("one");

@@ -9,11 +9,11 @@
 namespace engine {
 namespace {
 
-using testing::CapturedLog;
-using testing::FileNamesIn;
-using testing::ReadFile;
-using testing::ScratchDirectory;
-using testing::WriteFile;
+using test_support::CapturedLog;
+using test_support::FileNamesIn;
+using test_support::ReadFile;
+using test_support::ScratchDirectory;
+using test_support::WriteFile;
 
 bool Mentions(const std::vector<std::string>& lines, std::string_view text) {
   for (const auto& line : lines) {
@@ -105,6 +105,21 @@ TEST_F(FilePreferencesTest, EarlierSetAsideFilesAreNeverOverwritten) {
   EXPECT_EQ(ReadFile(dir_.path() / "prefs.json.corrupt.1"), damaged[1]);
   EXPECT_EQ(ReadFile(dir_.path() / "prefs.json.corrupt.2"), damaged[2]);
   EXPECT_EQ(log_.errors.size(), 3u);
+}
+
+TEST_F(FilePreferencesTest, DamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
+  // Every set-aside name taken: the damaged file has nowhere to go.
+  WriteFile(dir_.path() / "prefs.json.corrupt", "");
+  for (int n = 1; n < 1000; ++n) {
+    WriteFile(dir_.path() / ("prefs.json.corrupt." + std::to_string(n)), "");
+  }
+  WriteFile(File(), "{\"LevelComplete 1\": 1,");
+  auto prefs = Open();
+  prefs->SetInt("Volume", 3);
+  EXPECT_EQ(prefs->GetInt("Volume"), 3);
+  EXPECT_EQ(ReadFile(File()), "{\"LevelComplete 1\": 1,");
+  EXPECT_TRUE(Mentions(log_.errors, "will not be saved"));
+  EXPECT_TRUE(Mentions(log_.errors, "kept in memory only"));
 }
 
 TEST_F(FilePreferencesTest, UnreadableFileIsSetAside) {

@@ -40,7 +40,7 @@ TEST(ApplicationTest, OnlyHttpAndHttpsUrlsAreWebUrls) {
 }
 
 TEST(ApplicationTest, RecordingApplicationRefusesAnythingButWebUrls) {
-  testing::CapturedLog log;
+  test_support::CapturedLog log;
   RecordingApplication app(log.log);
   app.OpenUrl("javascript:alert(1)");
   app.OpenUrl("file:///etc/passwd");
@@ -51,7 +51,7 @@ TEST(ApplicationTest, RecordingApplicationRefusesAnythingButWebUrls) {
 }
 
 TEST(ApplicationTest, RecordingApplicationRemembersWhatItWasAsked) {
-  testing::CapturedLog log;
+  test_support::CapturedLog log;
   RecordingApplication app(log.log);
   EXPECT_EQ(app.PackageIdentifier(), "com.tinykitchen.game");
   EXPECT_TRUE(app.InternetReachable());
@@ -73,7 +73,7 @@ TEST(ApplicationTest, RecordingApplicationRemembersWhatItWasAsked) {
 }
 
 TEST(ApplicationTest, DesktopApplicationHandsTheUrlToXdgOpenAsOneArgument) {
-  testing::CapturedLog log;
+  test_support::CapturedLog log;
   std::vector<std::vector<std::string>> launched;
   bool launchSucceeds = true;
   DesktopApplication app(log.log, [&](const std::vector<std::string>& argv, std::string* error) {

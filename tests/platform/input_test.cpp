@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/canvas.h"
+#include "tests/kit/fixture.h"
+
+namespace {
+
+using kit::GameObject;
+using Calls = std::shared_ptr<std::vector<std::string>>;
+
+// Only the touches, in order.
+std::vector<std::string> Touches(const Calls& calls) {
+  std::vector<std::string> out;
+  for (const auto& c : *calls) {
+    if (c.ends_with(":Down") || c.ends_with(":Up")) out.push_back(c);
+  }
+  return out;
+}
+
+struct InputScene {
+  Calls calls = std::make_shared<std::vector<std::string>>();
+  kit::Fixture f;
+  kit::Probe& back;
+  kit::Probe& front;
+  InputScene()
+      : back(f.Object("Back").At(0, 0).Touch(4, 4).Add<kit::Probe>("Back", calls)),
+        front(f.Object("Front").At(1, 0).Touch(2, 2).Add<kit::Probe>("Front", calls)) {
+    f.Frame();
+    calls->clear();
+  }
+};
+
+TEST(Input, PressDragAndReleaseGoToTheTopmostHitWhereverTheFingerGoes) {
+  InputScene s;
+  s.f.Press(s.front.gameObject());
+  s.f.Frames(3);
+  s.f.MoveTo({0, 0});  // far outside both
+  s.f.Frame();
+  s.f.ReleaseAt({0, 0});
+  s.f.Frame();
+  EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Front:Down", "Front:Up"}));
+  EXPECT_EQ(s.front.drags, 4) << "drag runs every frame while held, the press frame included";
+  EXPECT_EQ(s.back.drags, 0);
+}
+
+TEST(Input, SwitchedOffTouchAreaLetsThePressThroughToWhatLiesBeneath) {
+  InputScene s;
+  s.front.gameObject().GetComponent<engine::TouchArea>()->SetEnabled(false);
+  s.f.Tap(s.front.gameObject());
+  EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Back:Down", "Back:Up"}));
+  s.calls->clear();
+  s.back.gameObject().SetActive(false);
+  s.f.Tap(s.front.gameObject());
+  EXPECT_TRUE(Touches(s.calls).empty());
+}
+
+TEST(Input, APictureThatCatchesTouchesBlocksWhatLiesBeneath) {
+  InputScene s;
+  auto& canvas = s.f.Object("Canvas").object();
+  canvas.AddComponent<engine::Canvas>();
+  auto& blocker = s.f.Object("Blocker", &canvas).Picture("panel", {1920, 1080}).object();
+  s.f.Tap(s.front.gameObject());
+  EXPECT_TRUE(Touches(s.calls).empty()) << "the blocker is drawn over the world and has no handler";
+  blocker.SetActive(false);
+  s.f.Tap(s.front.gameObject());
+  EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Front:Down", "Front:Up"}));
+}
+
+TEST(Input, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
+  InputScene s;
+  const auto frontPoint = s.f.ScreenPointOf(s.front.gameObject());
+  s.f.PressAt(frontPoint);
+  s.f.engine().input().PointerDown(frontPoint, 1);
+  s.f.engine().input().PointerUp(frontPoint, 1);
+  s.f.Frame();
+  EXPECT_TRUE(s.f.engine().input().pointerHeld());
+  s.f.ReleaseAt(frontPoint);
+  s.f.Frame();
+  EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Front:Down", "Front:Up"}));
+}
+
+// --- Trigger contacts ----------------------------------------------------------------------------
+
+int Count(const std::vector<std::string>& calls, const std::string& entry) {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), entry));
+}
+
+TEST(Contacts, EnterStayAndExitAreCountedPerFixedStep) {
+  Calls calls = std::make_shared<std::vector<std::string>>();
+  kit::Fixture f({.fps = 50});  // one fixed step per frame
+  auto& mover = f.Object("Mover").At(-5, 0).Touch(1, 1).Add<kit::Probe>("M", calls);
+  f.Object("Bowl").At(0, 0).Touch(2, 2).Add<kit::Probe>("B", calls);
+  f.Frame();
+  calls->clear();
+  mover.gameObject().localPosition = {0, 0, 0};
+  f.Frames(3);
+  EXPECT_EQ(Count(*calls, "M:Enter Bowl"), 1);
+  EXPECT_EQ(Count(*calls, "B:Enter Mover"), 1);
+  EXPECT_EQ(Count(*calls, "M:Stay Bowl"), 3) << "stay on every step in contact, the first included";
+  mover.gameObject().localPosition = {5, 0, 0};
+  f.Frame();
+  EXPECT_EQ(Count(*calls, "M:Exit Bowl"), 1);
+  EXPECT_EQ(Count(*calls, "B:Exit Mover"), 1);
+  EXPECT_EQ(Count(*calls, "M:Stay Bowl"), 3);
+}
+
+TEST(Contacts, SwitchingATouchAreaOffOrHidingOrDestroyingEndsTheContact) {
+  struct Case {
+    const char* name;
+    std::function<void(kit::Fixture&, GameObject&)> end;
+  };
+  const Case cases[] = {
+      {"switched off",
+       [](kit::Fixture&, GameObject& o) {
+         o.GetComponent<engine::TouchArea>()->SetEnabled(false);
+       }},
+      {"hidden", [](kit::Fixture&, GameObject& o) { o.SetActive(false); }},
+      {"destroyed", [](kit::Fixture& f, GameObject& o) { f.engine().Destroy(o); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Calls calls = std::make_shared<std::vector<std::string>>();
+    kit::Fixture f({.fps = 50});
+    auto& mover = f.Object("Mover").At(0, 0).Touch(1, 1).Add<kit::Probe>("M", calls);
+    f.Object("Bowl").At(0, 0).Touch(2, 2).Add<kit::Probe>("B", calls);
+    f.Frames(2);
+    c.end(f, mover.gameObject());
+    f.Frames(2);
+    EXPECT_EQ(Count(*calls, "B:Exit Mover"), 1);
+    EXPECT_EQ(f.engine().contacts().contactCount(), 0u);
+  }
+}
+
+TEST(FixedSteps, RunAsOftenAsTheAccumulatedGameTimeAllows) {
+  Calls calls = std::make_shared<std::vector<std::string>>();
+  kit::Fixture f({.fps = 30});
+  auto& probe = f.Object("P").Add<kit::Probe>("P", calls);
+  f.RunFor(1.0);
+  EXPECT_EQ(probe.fixedUpdates, 50);
+  EXPECT_EQ(probe.updates, 30);
+}
+
+}  // namespace

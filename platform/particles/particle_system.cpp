@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/particles/particle_effect.h"
+
 namespace engine {
 
-void ParticleSystem::Unregister(const ParticleEffect& effect) { std::erase(effects_, &effect); }
+void ParticleSystem::Unregister(const ParticleEffect& effect) {
+  std::erase(effects_, &effect);
+}
 
-void ParticleSystem::Update(float /*deltaTime*/) {}
+void ParticleSystem::Update(float deltaTime) {
+  for (ParticleEffect* effect : effects_) {
+    if (effect->isActiveAndEnabled()) effect->Simulate(deltaTime);
+  }
+}
 
 }  // namespace engine

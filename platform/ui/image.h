@@ -8,6 +8,17 @@ namespace engine {
 
 // A picture drawn over the object's rectangle, tinted, faded by alpha and optionally drawn only
 // in part (fill amount 0-1 from one side).
+//
+// How the renderer draws a fill (fillAmount is clamped into 0-1 when drawn, as the field may be
+// written directly, and NaN draws nothing; the picture is cropped, not squeezed — the kept part
+// keeps its texture coordinates):
+//   kNone        the whole picture; fillAmount is ignored.
+//   kHorizontal  a band from the left edge (kLeftOrBottom) or the right edge (kRightOrTop),
+//                fillAmount of the width.
+//   kVertical    a band from the bottom edge (kLeftOrBottom) or the top edge (kRightOrTop),
+//                fillAmount of the height.
+//   kRadial360   a wedge around the rectangle's centre, fillAmount of a full turn, sweeping
+//                clockwise from straight down (kLeftOrBottom) or straight up (kRightOrTop).
 class Image : public Behaviour<Image, Graphic> {
  public:
   enum class FillMethod { kNone, kHorizontal, kVertical, kRadial360 };

@@ -15,14 +15,15 @@ engine::BuildList MakeBuildList(Fixture::Options& options) {
   return list;
 }
 
-engine::HeadlessHost::Options HostOptions(int fps) {
+engine::HeadlessHost::Options HostOptions(const Fixture::Options& fixture) {
   engine::HeadlessHost::Options options;
-  options.framesPerSecond = fps;
+  options.framesPerSecond = fixture.fps;
+  options.pictures = fixture.pictures;
   return options;
 }
 }  // namespace
 
-Fixture::Fixture(Options options) : HeadlessHost(MakeBuildList(options), HostOptions(options.fps)) {
+Fixture::Fixture(Options options) : HeadlessHost(MakeBuildList(options), HostOptions(options)) {
   log().AddSink([lines = lines_](engine::LogLevel level, std::string_view message) {
     lines->push_back(std::string(engine::LevelName(level)) + ": " + std::string(message));
   });

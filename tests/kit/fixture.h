@@ -29,6 +29,7 @@ class Fixture : public engine::HeadlessHost {
     int fps = 60;
     Builder build;                         // run while the scene "Fixture" is built
     std::vector<std::string> extraScenes;  // empty scenes of these names, after "Fixture"
+    const engine::PictureCatalogue* pictures = nullptr;  // natural sizes of pictures, if any
   };
   Fixture() : Fixture(Options{}) {}
   explicit Fixture(Options options);

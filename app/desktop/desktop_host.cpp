@@ -1,0 +1,162 @@
+#include "app/desktop/desktop_host.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <memory>
+
+#include "app/desktop/desktop_input.h"
+#include "app/desktop/frame_clock.h"
+#include "app/desktop/sdl_window.h"
+#include "platform/analytics/json_lines_analytics_sink.h"
+#include "platform/backends/sdl/render_assets.h"
+#include "platform/backends/sdl/sdl_renderer.h"
+#include "platform/backends/sdl_audio/sdl_audio_backend.h"
+#include "platform/backends/sdl_audio/sdl_sound_loader.h"
+#include "platform/engine.h"
+#include "platform/prefs/file_preferences.h"
+#include "platform/prefs/user_data_directory.h"
+#include "platform/render/draw_list_builder.h"
+#include "platform/render/file_picture_catalogue.h"
+#include "platform/services/desktop_application.h"
+#include "scenes/build_list.h"
+
+namespace desktop {
+
+namespace {
+constexpr const char* kTitle = "Tiny Kitchen";
+constexpr int kStartWidth = 1280, kStartHeight = 720;
+// Without vsync, frames are paced to this rate rather than spinning the processor.
+constexpr uint32_t kPacedFrameMilliseconds = 16;
+
+int Fail(const std::string& message) {
+  std::cerr << "kitchen: " << message << "\n";
+  return 1;
+}
+
+engine::Vec2 WindowSize(SDL_Window* window) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool WriteScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, engine::Log& log) {
+  std::string error;
+  const auto pixels = engine::ReadRendererPixels(renderer, &error);
+  if (!pixels || !engine::WritePngFile(*pixels, file, &error)) {
+    log.Error("screenshot not written: " + error);
+    return false;
+  }
+  log.Info("screenshot written to " + file.string());
+  return true;
+}
+
+// Everything the game runs on, in the order it is made; members go in reverse, so the engine
+// (whose teardown runs the game's last hooks) goes before the services it uses.
+struct Services {
+  engine::Log log;
+  std::unique_ptr<engine::FilePreferences> preferences;
+  engine::Analytics analytics;
+  std::unique_ptr<engine::DesktopApplication> application;
+  engine::FilePictureCatalogue pictures;
+  engine::MemorySoundCatalogue sounds;
+  std::unique_ptr<engine::SdlAudioBackend> audio;  // null until the window has opened SDL
+};
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options) {
+  Services services;
+  services.log.AddSink([](engine::LogLevel level, std::string_view line) {
+    std::cerr << engine::LevelName(level) << ": " << line << "\n";
+  });
+
+  const std::filesystem::path dataDirectory =
+      options.prefs ? *options.prefs : engine::DefaultUserDataDirectory("tiny-kitchen");
+  if (dataDirectory.empty())
+    return Fail("no place for saved games: neither XDG_DATA_HOME nor HOME is set; use --prefs DIR");
+  std::string error;
+  services.preferences = engine::FilePreferences::Open(dataDirectory, services.log, &error);
+  if (!services.preferences) return Fail(error);
+  services.analytics.AddSink(std::make_shared<engine::JsonLinesAnalyticsSink>(
+      dataDirectory / "analytics.jsonl", services.log));
+  services.application = std::make_unique<engine::DesktopApplication>(services.log);
+  const engine::RenderAssets assets =
+      options.assets ? engine::RenderAssetsIn(*options.assets) : engine::BuiltRenderAssets();
+  services.pictures = engine::FilePictureCatalogue::Load(
+      assets.pictures / engine::FilePictureCatalogue::kManifestName, services.log);
+  services.sounds = engine::LoadSdlSounds(
+      options.assets ? *options.assets / "sounds" / "manifest.txt" : engine::BuiltSoundManifest(),
+      services.log);
+
+  std::unique_ptr<SdlWindow> window = SdlWindow::Open(kTitle, kStartWidth, kStartHeight, &error);
+  if (!window) return Fail(error);
+  services.log.Info("drawing with SDL's " + window->rendererName() + " renderer" +
+                    (window->vsync() ? ", in step with the display" : ""));
+
+  engine::EngineServices lent;
+  lent.log = &services.log;
+  lent.preferences = services.preferences.get();
+  lent.analytics = &services.analytics;
+  lent.application = services.application.get();
+  lent.pictures = &services.pictures;
+  // Without a sound device the backend says so once and the game runs silent.
+  services.audio = std::make_unique<engine::SdlAudioBackend>(services.log);
+  lent.audio = services.audio.get();
+  lent.sounds = &services.sounds;
+  auto engine = std::make_unique<engine::Engine>(scenes::GameBuildList(), lent);
+  if (!engine->LoadScene(0)) return Fail("the build has no scene at position 0");
+
+  engine::SdlRenderer renderer(window->renderer(), assets, services.log);
+  DesktopInput input;
+  FrameClock clock(SDL_GetPerformanceFrequency());
+  bool keepAwake = false;
+  bool screenshotFailed = false;
+  int drawn = 0;
+  for (bool running = true; running;) {
+    const uint64_t frameStart = SDL_GetTicks64();
+    const engine::Vec2 windowSize = WindowSize(window->window());
+    const engine::Letterbox inWindow =
+        engine::Letterbox::Fit(engine::Engine::kScreenSize, windowSize);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) running = false;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        input.ReleaseAll(engine->input());
+      input.Handle(event, inWindow, windowSize, engine->input());
+    }
+    if (!running) break;
+
+    engine->Frame(clock.Tick(SDL_GetPerformanceCounter()));
+    if (services.application->quitRequested()) break;
+    if (services.application->keepScreenAwake() != keepAwake) {
+      keepAwake = services.application->keepScreenAwake();
+      if (keepAwake) {
+        SDL_DisableScreenSaver();
+      } else {
+        SDL_EnableScreenSaver();
+      }
+    }
+
+    renderer.Draw(engine::BuildDrawList(*engine));
+    ++drawn;
+    if (options.frames > 0 && drawn >= options.frames) {
+      // The back buffer still holds this frame until it is presented.
+      if (options.screenshot)
+        screenshotFailed = !WriteScreenshot(window->renderer(), *options.screenshot, services.log);
+      // Leave the way a closed window does, so that this path is the one exercised.
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+    SDL_RenderPresent(window->renderer());
+    if (!window->vsync()) {
+      const uint64_t spent = SDL_GetTicks64() - frameStart;
+      if (spent < kPacedFrameMilliseconds)
+        SDL_Delay(kPacedFrameMilliseconds - static_cast<uint32_t>(spent));
+    }
+  }
+  services.log.Info("quit after " + std::to_string(drawn) + " frames");
+  engine.reset();
+  return screenshotFailed ? 1 : 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,63 @@
+#include "app/desktop/desktop_options.h"
+
+#include <charconv>
+
+namespace desktop {
+
+namespace {
+bool ParseFrameCount(const std::string& text, int* out) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) return false;
+  *out = value;
+  return true;
+}
+}  // namespace
+
+std::string DesktopUsage() {
+  return "usage: kitchen [--prefs DIR] [--assets DIR] [--frames N] [--screenshot FILE]\n"
+         "  --prefs DIR        keep saved preferences and analytics in DIR\n"
+         "                     (default: the user's data directory, tiny-kitchen)\n"
+         "  --assets DIR       read pictures and the font from DIR (default: this build's)\n"
+         "  --frames N         quit after drawing N frames\n"
+         "  --screenshot FILE  write the last frame drawn to FILE as a PNG, then quit\n"
+         "                     (after --frames frames, default 1)\n";
+}
+
+bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* options,
+                         std::string* error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options->help = true;
+      continue;
+    }
+    const bool takesValue =
+        arg == "--frames" || arg == "--screenshot" || arg == "--prefs" || arg == "--assets";
+    if (!takesValue) {
+      *error = "unknown option '" + arg + "'";
+      return false;
+    }
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      *error = arg + " needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (arg == "--frames") {
+      if (!ParseFrameCount(value, &options->frames)) {
+        *error = "--frames needs a whole number of at least 1, not '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--screenshot") {
+      options->screenshot = value;
+    } else if (arg == "--prefs") {
+      options->prefs = value;
+    } else {
+      options->assets = value;
+    }
+  }
+  if (options->screenshot && options->frames == 0) options->frames = 1;
+  return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// What the kitchen program was asked to do on its command line.
+struct DesktopOptions {
+  // Quit after this many drawn frames; 0 runs until the window is closed.
+  int frames = 0;
+  // Write the last drawn frame here before quitting.
+  std::optional<std::filesystem::path> screenshot;
+  // Saved preferences and analytics; default: the user's data directory.
+  std::optional<std::filesystem::path> prefs;
+  // Pictures and font; default: the ones this build made.
+  std::optional<std::filesystem::path> assets;
+  bool help = false;
+};
+
+// Parses the arguments after the program name. False with a one-line *error for anything it does
+// not understand.
+bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* options,
+                         std::string* error);
+
+std::string DesktopUsage();
+
+}  // namespace desktop

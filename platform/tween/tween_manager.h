@@ -1,21 +1,130 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/tween_handle.h"
+#include "platform/tween/tween_options.h"
+#include "platform/tween/tween_record.h"
 
 namespace engine {
 
+class GameObject;
+class Graphic;
+class Image;
+class Object;
 struct Time;
 
 // Runs every active tween once per frame, after the routines.
+//
+// A tween reads its start values when it starts, after its delay. It first advances on the
+// frame after the one it was made in, and lands exactly on its end value on the frame its time
+// runs out. Completions run once every tween has advanced, in the order the tweens finished
+// within the frame (creation order for ties). A tween whose target is destroyed is dropped
+// without completing; so is one that is killed. Callbacks may create and kill tweens freely;
+// tweens they create wait for the next frame.
 class TweenManager {
  public:
   explicit TweenManager(const Time& time) : time_(time) {}
-  void Update() {}
-  void Clear() {}
-  size_t activeCount() const { return 0; }
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  // --- Transform tweens on an object ---
+  TweenHandle Scale(GameObject& target, Vec3 scale, float duration);
+  TweenHandle Scale(GameObject& target, float uniformScale, float duration);
+  TweenHandle Move(GameObject& target, Vec3 worldPosition, float duration);
+  TweenHandle MoveX(GameObject& target, float worldX, float duration);
+  TweenHandle MoveY(GameObject& target, float worldY, float duration);
+  TweenHandle MoveZ(GameObject& target, float worldZ, float duration);
+  TweenHandle LocalMove(GameObject& target, Vec3 localPosition, float duration);
+  TweenHandle LocalMoveX(GameObject& target, float localX, float duration);
+  TweenHandle LocalMoveY(GameObject& target, float localY, float duration);
+  TweenHandle LocalMoveZ(GameObject& target, float localZ, float duration);
+  // Hops to a world position in `jumps` equal arcs, each rising `height` above the straight
+  // line from start to end; the ease shapes the progress along the whole path.
+  TweenHandle Jump(GameObject& target, Vec3 worldPosition, float height, int jumps, float duration);
+  // Euler angles in degrees.
+  TweenHandle Rotate(GameObject& target, Vec3 worldEuler, float duration,
+                     RotateMode mode = RotateMode::kShortest);
+  TweenHandle LocalRotate(GameObject& target, Vec3 localEuler, float duration,
+                          RotateMode mode = RotateMode::kShortest);
+  // Wobbles the local scale around its start and ends exactly on it. Strength is the largest
+  // change of the x and y scale; vibrato is direction changes per second; randomness (0-180
+  // degrees) is how far each direction strays from the opposite of the one before; with
+  // fadeOut the wobble dies down towards the end.
+  TweenHandle ShakeScale(GameObject& target, float duration, Vec3 strength, int vibrato = 10,
+                         float randomness = 90, bool fadeOut = true);
+  TweenHandle ShakeScale(GameObject& target, float duration, float strength, int vibrato = 10,
+                         float randomness = 90, bool fadeOut = true);
+  // The same for the local z rotation, strength in degrees.
+  TweenHandle ShakeRotation(GameObject& target, float duration, float strength, int vibrato = 10,
+                            float randomness = 90, bool fadeOut = true);
+
+  // --- Picture tweens (the target is the component) ---
+  TweenHandle Fade(Graphic& target, float alpha, float duration);
+  TweenHandle Fill(Image& target, float fillAmount, float duration);
+
+  // --- Plain values, passed to a setter every frame. The owner is what the value belongs to:
+  // the tween is dropped with it and killed by Kill(owner), so the setter never outlives it.
+  TweenHandle Value(GameObject& owner, float from, float to, float duration,
+                    std::function<void(float)> setter);
+  TweenHandle Value(GameObject& owner, Vec3 from, Vec3 to, float duration,
+                    std::function<void(Vec3)> setter);
+
+  // --- Control ---
+  // Removes the tweens of the object and of its components without completing them.
+  void Kill(const GameObject& target);
+  void Kill(TweenHandle tween);
+  void KillAll();
+  void Clear() { KillAll(); }
+  // Tweens on the object or its components that have not yet completed or been killed.
+  bool IsTweening(const GameObject& target) const;
+
+  // Advances every tween by the frame's time; called by the engine once per frame.
+  void Update();
+  // Tweens neither completed nor killed (delayed ones included). One whose target has gone
+  // counts until the next update finds it.
+  size_t activeCount() const { return live_; }
 
  private:
-  [[maybe_unused]] const Time& time_;
+  friend class TweenHandle;
+
+  struct Finished {
+    size_t index;
+    double overshoot;  // how far past its end, as a share of the frame
+  };
+
+  TweenHandle Add(TweenKind kind, Object& target, Vec3 to, float duration);
+  TweenHandle AddAxisMove(TweenKind kind, GameObject& target, int axis, float to, float duration);
+  double Now(bool realTime) const;
+  // Binary search: records stay in id order.
+  TweenRecord* Find(uint64_t id);
+  const TweenRecord* Find(uint64_t id) const;
+  TweenCallbacks& CallbacksOf(const TweenRecord& record) {
+    return callbacks_[static_cast<size_t>(&record - records_.data())];
+  }
+  static bool Owns(const TweenRecord& record, const GameObject& target);
+
+  bool TryStart(size_t index, Object& target, double now);
+  // Calls one of the tween's callbacks; the tween may be killed or more made while it runs.
+  void Invoke(size_t index, std::function<void()> TweenCallbacks::*which);
+  void SetValue(size_t index, Vec3 value);
+  void RunCompletions();
+  void MarkDead(size_t index);
+  void SweepIfWorthIt();
+
+  const Time& time_;
+  std::vector<TweenRecord> records_;
+  std::vector<TweenCallbacks> callbacks_;  // parallel to records_
+  std::vector<Finished> finished_;         // reused frame to frame
+  uint64_t nextId_ = 1;
+  size_t live_ = 0;
+  size_t dead_ = 0;
+  bool updating_ = false;
 };
 
 }  // namespace engine

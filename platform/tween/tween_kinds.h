@@ -1,0 +1,135 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/core/game_object.h"
+#include "platform/tween/tween_record.h"
+#include "platform/tween/tween_shake.h"
+#include "platform/ui/image.h"
+
+// Internal to the tween manager: what each kind of tween reads from and writes to its target.
+// The per-frame part is inline because it runs once per tween per frame.
+
+namespace engine {
+
+// Where a tween is within its run: the loop (0 for the first) and the eased progress through it.
+struct TweenPoint {
+  int64_t loop = 0;
+  float eased = 0;
+};
+
+// Reads the start values from the target and works out the change along the path. A shake
+// also settles its number of steps, now that its duration is known, and from here on keeps
+// its current step where the delay was.
+void BeginPath(TweenRecord& record, Object& target);
+
+// Length of the path in the tween's own units, for speed-based tweens. Shakes have no path, so
+// their duration stays as given.
+float PathLength(const TweenRecord& record);
+
+namespace tween_path {
+
+inline float& AxisOf(Vec3& v, int axis) {
+  return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
+// The world position without building this object's own matrix: only the parents' transform
+// applies to the local position.
+inline Vec3 WorldPositionOf(const GameObject& object) {
+  return object.parent() ? object.parent()->TransformPoint(object.localPosition)
+                         : object.localPosition;
+}
+
+inline void SetWorldPosition(GameObject& object, Vec3 world) {
+  if (object.parent()) {
+    object.SetPosition(world);
+  } else {
+    object.localPosition = world;
+  }
+}
+
+// Each jump is a parabola over its share of the path: 0 at both ends and 1 at its middle.
+inline float ArcHeight(float eased, int jumps) {
+  const float phase = std::max(eased, 0.0f) * static_cast<float>(jumps);
+  const float u = phase - static_cast<float>(static_cast<int64_t>(phase));
+  return 4 * u * (1 - u);
+}
+
+inline ShakeShape ShapeOf(const TweenRecord& r) {
+  return {.seed = r.id,
+          .steps = r.count,
+          .randomness = r.param,
+          .fadeOut = r.has(tween_flags::kFadeOut),
+          .planar = r.kind == TweenKind::kShakeScale};
+}
+
+inline Vec3 ShakeAt(TweenRecord& r, float eased) {
+  return ShakeOffset(ShapeOf(r), r.to, std::clamp(eased, 0.0f, 1.0f), r.shakeStep);
+}
+
+}  // namespace tween_path
+
+// The value at a point of the path: lands exactly on `to` at the end of a forward run and
+// exactly on `from` at the end of a backward one.
+inline Vec3 PathValue(const TweenRecord& r, TweenPoint at) {
+  const float laps = r.loopType == LoopType::kIncremental ? static_cast<float>(at.loop) : 0.0f;
+  if (laps == 0 && at.eased == 1) return r.to;
+  return r.from + r.delta * (laps + at.eased);
+}
+
+// Writes the tween's value at this point into the target. Value tweens have no target to write
+// to; the manager calls their setter. A shake keeps its current step in the record.
+inline void ApplyToTarget(TweenRecord& r, Object& target, TweenPoint at) {
+  using namespace tween_path;
+  switch (r.kind) {
+    case TweenKind::kScale:
+      static_cast<GameObject&>(target).localScale = PathValue(r, at);
+      break;
+    case TweenKind::kMove:
+      SetWorldPosition(static_cast<GameObject&>(target), PathValue(r, at));
+      break;
+    case TweenKind::kMoveAxis: {
+      auto& object = static_cast<GameObject&>(target);
+      Vec3 world = WorldPositionOf(object);
+      AxisOf(world, r.axis) = PathValue(r, at).x;
+      SetWorldPosition(object, world);
+      break;
+    }
+    case TweenKind::kLocalMove:
+      static_cast<GameObject&>(target).localPosition = PathValue(r, at);
+      break;
+    case TweenKind::kLocalMoveAxis:
+      AxisOf(static_cast<GameObject&>(target).localPosition, r.axis) = PathValue(r, at).x;
+      break;
+    case TweenKind::kJump: {
+      Vec3 world = PathValue(r, at);
+      world.y += r.param * ArcHeight(at.eased, r.count);
+      SetWorldPosition(static_cast<GameObject&>(target), world);
+      break;
+    }
+    case TweenKind::kRotate:
+      static_cast<GameObject&>(target).SetEulerAngles(PathValue(r, at));
+      break;
+    case TweenKind::kLocalRotate:
+      static_cast<GameObject&>(target).localEulerAngles = PathValue(r, at);
+      break;
+    case TweenKind::kFade:
+      static_cast<Graphic&>(target).color.a = std::clamp(PathValue(r, at).x, 0.0f, 1.0f);
+      break;
+    case TweenKind::kFill:
+      static_cast<Image&>(target).SetFillAmount(PathValue(r, at).x);
+      break;
+    case TweenKind::kShakeScale:
+      static_cast<GameObject&>(target).localScale = r.from + ShakeAt(r, at.eased);
+      break;
+    case TweenKind::kShakeRotation:
+      static_cast<GameObject&>(target).localEulerAngles.z = r.from.z + ShakeAt(r, at.eased).x;
+      break;
+    case TweenKind::kValue:
+      break;
+  }
+}
+
+}  // namespace engine

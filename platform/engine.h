@@ -6,25 +6,25 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/analytics/analytics.h"
 #include "platform/anim/animation_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/input/contacts.h"
 #include "platform/input/input.h"
+#include "platform/log/log.h"
 #include "platform/particles/particle_system.h"
+#include "platform/prefs/preferences.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/build_list.h"
 #include "platform/scene/camera.h"
+#include "platform/services/application.h"
 #include "platform/services/random.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_manager.h"
 
 namespace engine {
 
-class Analytics;
-class Application;
-class Log;
-class Preferences;
 class PictureCatalogue;
 
 // What a host lends the engine. The host owns these and keeps them alive as long as the engine.
@@ -35,6 +35,7 @@ struct EngineServices {
   Application* application = nullptr;
   AudioBackend* audio = nullptr;               // null: silent
   const PictureCatalogue* pictures = nullptr;  // null: pictures have no natural size
+  const SoundCatalogue* sounds = nullptr;      // null: no clips to look up by name
   uint64_t randomSeed = 0;                     // 0: seeded from the device
 };
 
@@ -104,6 +105,7 @@ class Engine {
   Analytics& analytics() const { return *services_.analytics; }
   Application& application() const { return *services_.application; }
   const PictureCatalogue* pictures() const { return services_.pictures; }
+  const SoundCatalogue* sounds() const { return services_.sounds; }
 
   // --- Screen and camera ---
   // The design screen in pixels; hosts letterbox the real window onto it.

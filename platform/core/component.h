@@ -57,8 +57,8 @@ class Component : public Object {
   virtual void OnTriggerStay(GameObject& /*other*/) {}
   virtual void OnTriggerExit(GameObject& /*other*/) {}
 
- protected:
-  // Publishes a member function under a name for SendMessage:
+  // Publishes a member function under a name for SendMessage (animation events and scene data
+  // call operations by name):
   //   Expose<&LoaderUnLoader::AnimatorOff>("AnimatorOff");
   template <auto Method, class Self = void>
   void Expose(std::string name);

@@ -19,6 +19,7 @@ HeadlessHost::HeadlessHost(BuildList buildList, Options options)
   services.analytics = &analytics_;
   services.application = &application_;
   services.pictures = options.pictures;
+  services.sounds = options.sounds;
   services.randomSeed = options.seed;
   engine_ = std::make_unique<Engine>(std::move(buildList), services);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +24,9 @@ class HeadlessHost {
     uint64_t seed = 1;
     // Null: preferences in memory only.
     std::unique_ptr<Preferences> preferences;
-    // Drawn picture sizes, if the host has a catalogue.
+    // Drawn picture sizes and sound clips, if the host has catalogues of them.
     const PictureCatalogue* pictures = nullptr;
+    const SoundCatalogue* sounds = nullptr;
   };
   HeadlessHost(BuildList buildList, Options options);
   HeadlessHost(const HeadlessHost&) = delete;
@@ -38,7 +40,13 @@ class HeadlessHost {
   int framesPerSecond() const { return fps_; }
   double frameSeconds() const { return 1.0 / fps_; }
 
-  void Frame() { engine_->Frame(frameSeconds()); }
+  void Frame() {
+    engine_->Frame(frameSeconds());
+    if (afterFrame_) afterFrame_();
+  }
+  // Called after every frame the host runs, including those inside Tap, Drag and RunFor: the
+  // place for screenshots and progress checks.
+  void SetAfterFrame(std::function<void()> listener) { afterFrame_ = std::move(listener); }
   void Frames(int count);
   // Runs whole frames until at least this much game time has passed.
   void RunFor(double seconds);
@@ -66,6 +74,7 @@ class HeadlessHost {
   int fps_;
   std::unique_ptr<Engine> engine_;
   Vec2 lastPointer_;
+  std::function<void()> afterFrame_;
 };
 
 }  // namespace engine

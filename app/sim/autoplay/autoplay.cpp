@@ -1,0 +1,91 @@
+#include "app/sim/autoplay/autoplay.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sim/autoplay/player.h"
+#include "app/sim/session.h"
+
+namespace sim {
+
+namespace {
+
+constexpr double kNoProgressSeconds = 60;
+
+// The scene that ends each mode's play for now: the first scene of the mode.
+struct Goal {
+  const char* scene;
+  bool cake;
+};
+
+std::vector<Goal> GoalsOf(const AutoplayOptions& options) {
+  std::vector<Goal> one;
+  if (options.mode != AutoplayOptions::Mode::kCake) one.push_back({"3GroceryShop", false});
+  if (options.mode != AutoplayOptions::Mode::kPizza) one.push_back({"Order", true});
+  std::vector<Goal> all;
+  for (int round = 0; round < options.rounds.value_or(1); ++round) {
+    all.insert(all.end(), one.begin(), one.end());
+  }
+  return all;
+}
+
+std::string Seconds(double t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", t);
+  return text;
+}
+
+}  // namespace
+
+std::optional<Stop> RunAutoplay(Session& session, const AutoplayOptions& options) {
+  engine::HeadlessHost& host = session.host();
+  engine::Engine& engine = host.engine();
+  // Shared with the session's after-frame watch, which outlives this call.
+  struct Watch {
+    autoplay::Player player;
+    std::vector<Goal> goals;
+    size_t nextGoal = 0;
+    double lastProgress = 0;
+    std::string scene;
+    size_t eventsSeen = 0;
+  };
+  auto watch = std::make_shared<Watch>(Watch{{host, options}, GoalsOf(options)});
+  session.AfterEveryFrame([watch, &session, &engine] {
+    Watch& w = *watch;
+    const double now = engine.time().time;
+    if (engine.sceneName() != w.scene) {
+      w.scene = engine.sceneName();
+      w.player.SceneLoaded();
+      w.lastProgress = now;
+      if (w.nextGoal < w.goals.size() && w.scene == w.goals[w.nextGoal].scene) ++w.nextGoal;
+    }
+    if (session.events().size() != w.eventsSeen) {
+      w.eventsSeen = session.events().size();
+      w.lastProgress = now;
+    }
+  });
+
+  Watch& w = *watch;
+  engine.LoadScene(0);
+  host.Frame();
+  while (w.nextGoal < w.goals.size()) {
+    w.player.SetWantsCake(w.goals[w.nextGoal].cake);
+    const auto& players = autoplay::ScenePlayers();
+    const auto found = players.find(engine.sceneName());
+    if (found != players.end() && found->second(w.player)) {
+      w.lastProgress = engine.time().time;
+    } else {
+      host.Frame();
+    }
+    if (engine.time().time - w.lastProgress > kNoProgressSeconds) {
+      std::string where = "autoplay made no progress for 60 s in scene '" + engine.sceneName() +
+                          "' at " + Seconds(engine.time().time) + " s";
+      if (!w.player.lastStep().empty()) where += " (its last step: " + w.player.lastStep() + ")";
+      return Stop{kExitExpectationFailed, where};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace sim

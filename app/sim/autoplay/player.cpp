@@ -1,0 +1,53 @@
+#include "app/sim/autoplay/player.h"
+
+#include "platform/input/input.h"
+
+namespace sim::autoplay {
+
+double Player::sceneSeconds() const {
+  return host_.engine().time().time - sceneStart_;
+}
+
+void Player::SceneLoaded() {
+  sceneStart_ = host_.engine().time().time;
+  lastStepAt_ = sceneStart_;
+  done_.clear();
+  steps_ = 0;
+}
+
+bool Player::Reachable(const engine::GameObject& object) const {
+  if (!object.activeInHierarchy()) return false;
+  const engine::GameObject* hit =
+      engine::Input::HitTest(host_.engine(), host_.ScreenPointOf(object));
+  return hit && hit->IsChildOf(object);
+}
+
+bool Player::TapOnce(std::string_view path, double minSeconds) {
+  if (done_.contains(path) || sceneSeconds() + engine::Time::kEpsilon < minSeconds) return false;
+  engine::GameObject* object = host_.engine().Find(path);
+  if (!object || !Reachable(*object)) return false;
+  done_.emplace(path);
+  Step(*object, path);
+  return true;
+}
+
+bool Player::TapAgain(std::string_view path) {
+  engine::GameObject* object = host_.engine().Find(path);
+  if (!object || !Reachable(*object)) return false;
+  Step(*object, path);
+  return true;
+}
+
+double Player::secondsSinceLastStep() const {
+  return host_.engine().time().time - lastStepAt_;
+}
+
+void Player::Step(engine::GameObject& object, std::string_view path) {
+  ++steps_;
+  lastStep_ = "tap " + std::string(path);
+  host_.Tap(object);
+  // The look before the next step starts once the finger is off the glass.
+  lastStepAt_ = host_.engine().time().time;
+}
+
+}  // namespace sim::autoplay

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/sim/options.h"
+#include "platform/headless/headless_host.h"
+
+namespace sim::autoplay {
+
+// What the scene players share: the host, the choices of the command line, the mode wanted
+// next, and which steps of the current scene visit have been taken.
+class Player {
+ public:
+  Player(engine::HeadlessHost& host, const AutoplayOptions& options)
+      : host_(host), options_(options) {}
+
+  engine::HeadlessHost& host() { return host_; }
+  engine::Engine& engine() { return host_.engine(); }
+  const AutoplayOptions& options() const { return options_; }
+  bool wantsCake() const { return wantsCake_; }
+  void SetWantsCake(bool cake) { wantsCake_ = cake; }
+
+  // Seconds since the current scene loaded.
+  double sceneSeconds() const;
+  void SceneLoaded();
+  // Steps taken in this visit of the scene; each names what it did.
+  int steps() const { return steps_; }
+  const std::string& lastStep() const { return lastStep_; }
+
+  // Taps the object once per scene visit, when the scene has been up for at least minSeconds
+  // and a finger there would reach it (it is shown and nothing covers it). True if it tapped.
+  bool TapOnce(std::string_view path, double minSeconds = 0);
+  // Taps the object if a finger there would reach it, however often it was tapped before: for
+  // buttons pressed again and again, such as paging arrows. True if it tapped.
+  bool TapAgain(std::string_view path);
+  // Seconds since the player's last step in this visit, or since the scene loaded.
+  double secondsSinceLastStep() const;
+  // Whether a press at the object's screen point would go to the object (or a part of it).
+  bool Reachable(const engine::GameObject& object) const;
+
+ private:
+  engine::HeadlessHost& host_;
+  const AutoplayOptions& options_;
+  bool wantsCake_ = false;
+  double sceneStart_ = 0;
+  std::set<std::string, std::less<>> done_;
+  int steps_ = 0;
+  std::string lastStep_;
+  double lastStepAt_ = 0;
+
+  void Step(engine::GameObject& object, std::string_view path);
+};
+
+// One scene's way of being played: takes at most one step (which may run frames) and returns
+// whether it did. Scenes without a player are waited through.
+using ScenePlayer = std::function<bool(Player&)>;
+const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers();
+
+// Scene players that live in files of their own.
+bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
+
+}  // namespace sim::autoplay

@@ -1,0 +1,225 @@
+#include "app/sim/options.h"
+
+#include <climits>
+#include <set>
+
+#include "app/sim/numbers.h"
+
+namespace sim {
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(usage: kitchen-sim [options]
+
+Runs the game without a window at a fixed frame rate and reports what happens as JSON lines on
+standard output.
+
+What to run (at most one):
+  --script FILE          run a script of commands; FILE "-" reads standard input
+  --autoplay MODE        play by itself: pizza, cake or all
+      --pizza N --shape N --cake N --rounds N   choices for autoplay
+  --frames N             launch and run N more frames
+  --seconds S            launch and run S more seconds of game time
+
+Set-up:
+  --prefs DIR            keep saved preferences in DIR (kept between runs); default: memory only
+  --screenshot DIR       a PNG of each scene 1.6 s after it loads, named after it
+  --assets DIR           the built assets (pictures and sound manifests); default: this build's
+  --fps N                frames per second of game time, 1-1000 (default 60)
+  --seed N               seed of the game's random numbers, 1 or more (default 1)
+  --offline              the game sees no internet connection
+
+Output (each a JSON object per line, "t" is game seconds since launch):
+  --events               analytics events      {"t":12.350,"event":"NAME"}
+  --scenes               applied scene loads   {"t":3.017,"scene":"NAME"}
+  --log                  log lines             {"t":0.000,"level":"info","msg":"..."}
+  --input                delivered touches     {"t":9.100,"input":"release","object":"NAME"}
+  --print-prefs          after the run, each preference {"key":"...","value":N}, sorted by key
+
+  --help                 this text
+
+Exit status: 0 success, 1 an expectation failed, 2 bad input (the message says which).
+See docs/simulator.md for the script language.
+)";
+
+// Stores the value; false when it is not one the option takes.
+using Apply = bool (*)(std::string_view value, Options& options);
+
+struct ValueOption {
+  std::string_view name;
+  std::string_view meaning;  // "--fps needs <meaning>"
+  Apply apply;
+};
+
+// Autoplay choices are indices into the game's menus, checked against them when the game plays.
+bool Choice(std::string_view value, int min, int max, std::optional<int>& out) {
+  const auto parsed = ParseInteger(value, min, max);
+  if (parsed) out = static_cast<int>(*parsed);
+  return parsed.has_value();
+}
+
+AutoplayOptions& Autoplay(Options& options) {
+  if (!options.autoplay) options.autoplay.emplace();
+  return *options.autoplay;
+}
+
+const ValueOption kValueOptions[] = {
+    {"--prefs", "a directory",
+     [](std::string_view v, Options& o) {
+       o.prefsDirectory = std::filesystem::path(v);
+       return !v.empty();
+     }},
+    {"--fps", "a whole number from 1 to 1000",
+     [](std::string_view v, Options& o) {
+       const auto fps = ParseInteger(v, 1, 1000);
+       if (fps) o.framesPerSecond = static_cast<int>(*fps);
+       return fps.has_value();
+     }},
+    // 0 would ask the engine for a seed from the device, which no run could repeat.
+    {"--seed", "a whole number of 1 or more",
+     [](std::string_view v, Options& o) {
+       const auto seed = ParseUnsigned(v, 1);
+       if (seed) o.seed = *seed;
+       return seed.has_value();
+     }},
+    {"--assets", "a directory",
+     [](std::string_view v, Options& o) {
+       o.assetsDirectory = std::filesystem::path(v);
+       return !v.empty();
+     }},
+    {"--screenshot", "a directory",
+     [](std::string_view v, Options& o) {
+       o.screenshotDirectory = std::filesystem::path(v);
+       return !v.empty();
+     }},
+    {"--script", "a file name or -",
+     [](std::string_view v, Options& o) {
+       o.scriptFile = std::string(v);
+       return !v.empty();
+     }},
+    {"--autoplay", "pizza, cake or all",
+     [](std::string_view v, Options& o) {
+       using Mode = AutoplayOptions::Mode;
+       const std::pair<std::string_view, Mode> modes[] = {
+           {"pizza", Mode::kPizza}, {"cake", Mode::kCake}, {"all", Mode::kAll}};
+       for (const auto& [name, mode] : modes) {
+         if (v == name) {
+           Autoplay(o).mode = mode;
+           return true;
+         }
+       }
+       return false;
+     }},
+    // The eight pizzas and five shapes of pizza mode.
+    {"--pizza", "a whole number from 0 to 7",
+     [](std::string_view v, Options& o) { return Choice(v, 0, 7, Autoplay(o).pizza); }},
+    {"--shape", "a whole number from 0 to 4",
+     [](std::string_view v, Options& o) { return Choice(v, 0, 4, Autoplay(o).shape); }},
+    {"--cake", "a whole number of 0 or more",
+     [](std::string_view v, Options& o) { return Choice(v, 0, INT_MAX, Autoplay(o).cake); }},
+    {"--rounds", "a whole number of 1 or more",
+     [](std::string_view v, Options& o) { return Choice(v, 1, INT_MAX, Autoplay(o).rounds); }},
+    {"--frames", "a whole number of 0 or more",
+     [](std::string_view v, Options& o) {
+       o.runFrames = ParseInteger(v, 0, INT_MAX);
+       return o.runFrames.has_value();
+     }},
+    {"--seconds", "a number of seconds of 0 or more",
+     [](std::string_view v, Options& o) {
+       o.runSeconds = ParseSeconds(v);
+       return o.runSeconds.has_value();
+     }},
+};
+
+struct Flag {
+  std::string_view name;
+  bool Options::*member;
+};
+
+constexpr Flag kFlags[] = {
+    {"--offline", &Options::offline},    {"--events", &Options::printEvents},
+    {"--scenes", &Options::printScenes}, {"--log", &Options::printLog},
+    {"--input", &Options::printInput},   {"--print-prefs", &Options::printPrefs},
+    {"--help", &Options::help},
+};
+
+const ValueOption* FindValueOption(std::string_view name) {
+  for (const auto& option : kValueOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+const Flag* FindFlag(std::string_view name) {
+  for (const auto& flag : kFlags) {
+    if (flag.name == name) return &flag;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string_view UsageText() {
+  return kUsage;
+}
+
+std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Options* options) {
+  Options parsed;
+  std::set<std::string_view> seen;
+  bool autoplayGiven = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::optional<std::string_view> inlineValue;
+    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    if (const Flag* flag = FindFlag(arg)) {
+      if (inlineValue) return BadInput(std::string(arg) + " takes no value");
+      parsed.*(flag->member) = true;
+      continue;
+    }
+    const ValueOption* option = FindValueOption(arg);
+    if (!option) {
+      if (!arg.starts_with("-") || arg == "-") {
+        return BadInput("unexpected argument '" + args[i] + "' (see --help)");
+      }
+      return BadInput("unknown option " + std::string(arg) + " (see --help)");
+    }
+    if (!seen.insert(option->name).second) {
+      return BadInput(std::string(arg) + " is given more than once");
+    }
+    std::string_view value;
+    if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+      // "--prefs --log" is a forgotten value, not a directory named "--log".
+      value = args[++i];
+    } else {
+      return BadInput(std::string(arg) + " needs " + std::string(option->meaning));
+    }
+    if (!option->apply(value, parsed)) {
+      return BadInput(std::string(arg) + " needs " + std::string(option->meaning) + ", not '" +
+                      std::string(value) + "'");
+    }
+    if (option->name == "--autoplay") autoplayGiven = true;
+  }
+  if (!parsed.help) {
+    if (parsed.autoplay && !autoplayGiven) {
+      return BadInput("--pizza, --shape, --cake and --rounds need --autoplay");
+    }
+    const int modes = int(parsed.scriptFile.has_value()) + int(autoplayGiven) +
+                      int(parsed.runFrames.has_value()) + int(parsed.runSeconds.has_value());
+    if (modes > 1) {
+      return BadInput("give only one of --script, --autoplay, --frames and --seconds");
+    }
+    if (modes == 0 && !parsed.printPrefs) {
+      return BadInput(
+          "nothing to do: give --script, --autoplay, --frames or --seconds (see --help)");
+    }
+  }
+  *options = std::move(parsed);
+  return std::nullopt;
+}
+
+}  // namespace sim

@@ -1,0 +1,104 @@
+#include "app/sim/session.h"
+
+#include "app/sim/object_dump.h"
+#include "platform/analytics/callback_analytics_sink.h"
+#include "platform/prefs/file_preferences.h"
+
+namespace sim {
+
+Session::Session(const Options& options, LineWriter& out, std::ostream& err)
+    : out_(out), err_(err), printLog_(options.printLog) {
+  preferencesLog_.AddSink(
+      [this](engine::LogLevel level, std::string_view message) { WriteLog(level, message); });
+}
+
+std::unique_ptr<Session> Session::Open(const Options& options, engine::BuildList builds,
+                                       LineWriter& out, std::ostream& err, Stop* stop) {
+  std::unique_ptr<Session> session(new Session(options, out, err));
+  engine::HeadlessHost::Options hostOptions;
+  hostOptions.framesPerSecond = options.framesPerSecond;
+  hostOptions.seed = options.seed;
+  if (options.prefsDirectory) {
+    std::string problem;
+    hostOptions.preferences =
+        engine::FilePreferences::Open(*options.prefsDirectory, session->preferencesLog_, &problem);
+    if (!hostOptions.preferences) {
+      *stop = BadInput(problem);
+      return nullptr;
+    }
+  }
+  // Without the build's assets the game still runs, only without natural sizes and clip
+  // lengths; a directory that was asked for and cannot be read is an error line.
+  std::filesystem::path assets = TK_BUILT_ASSETS_DIR;
+  if (options.assetsDirectory) assets = *options.assetsDirectory;
+  if (options.assetsDirectory || std::filesystem::is_directory(assets)) {
+    session->assets_ = engine::LoadBuiltAssets(assets, session->preferencesLog_);
+    hostOptions.pictures = session->assets_.pictures.get();
+    hostOptions.sounds = session->assets_.sounds.get();
+  }
+  session->host_ =
+      std::make_unique<engine::HeadlessHost>(std::move(builds), std::move(hostOptions));
+  session->Wire(options);
+  return session;
+}
+
+void Session::AfterEveryFrame(std::function<void()> listener) {
+  if (afterFrame_.empty()) {
+    host_->SetAfterFrame([this] {
+      // Index loop: a listener may add another.
+      for (size_t i = 0; i < afterFrame_.size(); ++i) afterFrame_[i]();
+    });
+  }
+  afterFrame_.push_back(std::move(listener));
+}
+
+void Session::WriteLog(engine::LogLevel level, std::string_view message) {
+  if (printLog_) {
+    out_.Write(
+        JsonObject().Time(now()).String("level", engine::LevelName(level)).String("msg", message));
+  } else if (level == engine::LogLevel::kError) {
+    // Errors are never silent: without --log they still reach the person running the tool.
+    err_ << "kitchen-sim: error at " << FormatSeconds(now()) << " s: " << message << '\n';
+    err_.flush();
+  }
+}
+
+void Session::Wire(const Options& options) {
+  engine::HeadlessHost& host = *host_;
+  host.application().SetInternetReachable(!options.offline);
+  host.log().AddSink(
+      [this](engine::LogLevel level, std::string_view message) { WriteLog(level, message); });
+
+  const bool printEvents = options.printEvents;
+  host.analytics().AddSink(
+      std::make_shared<engine::CallbackAnalyticsSink>([this, printEvents](std::string_view name) {
+        events_.emplace_back(name);
+        if (printEvents) out_.Write(JsonObject().Time(now()).String("event", name));
+      }));
+
+  if (options.printScenes) {
+    host.engine().SetSceneLoadedListener([this](const std::string& name) {
+      out_.Write(JsonObject().Time(now()).String("scene", name));
+    });
+  }
+
+  const bool printInput = options.printInput;
+  host.engine().input().SetObserver(
+      [this, printInput](std::string_view kind, const engine::GameObject* target, engine::Vec2) {
+        if (kind == "press") {
+          // The observer is handed a const view; the reference only tracks the object's life.
+          lastPress_ = {const_cast<engine::GameObject*>(target), target ? PathOf(*target) : ""};
+        }
+        if (!printInput) return;
+        JsonObject line;
+        line.Time(now()).String("input", kind);
+        if (target) {
+          line.String("object", target->name);
+        } else {
+          line.Null("object");
+        }
+        out_.Write(line);
+      });
+}
+
+}  // namespace sim

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/sim/json_lines.h"
+#include "app/sim/options.h"
+#include "app/sim/stop.h"
+#include "platform/core/ref.h"
+#include "platform/headless/built_assets.h"
+#include "platform/headless/headless_host.h"
+#include "platform/log/log.h"
+
+namespace sim {
+
+// One run of the game in the headless host, with the run's output wired up: the JSON lines the
+// options ask for, error log lines on standard error when the log is not asked for, and what the
+// script runner needs to check (every analytics event, the object that took the last press).
+class Session {
+ public:
+  // Null with *stop set when the preferences directory cannot be used.
+  static std::unique_ptr<Session> Open(const Options& options, engine::BuildList builds,
+                                       LineWriter& out, std::ostream& err, Stop* stop);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  engine::HeadlessHost& host() { return *host_; }
+  engine::Engine& engine() { return host_->engine(); }
+  double now() const { return host_ ? host_->engine().time().time : 0.0; }
+
+  const std::vector<std::string>& events() const { return events_; }
+  // Runs after every frame of the session, in the order added (screenshots, autoplay's watch).
+  void AfterEveryFrame(std::function<void()> listener);
+  // The last press the engine delivered: the object that took it (empty once destroyed) and
+  // that object's path at the time, so a press that destroyed its target can still be told.
+  struct Press {
+    engine::Ref<engine::GameObject> target;
+    std::string targetPath;  // empty: it hit nothing
+  };
+  const Press& lastPress() const { return lastPress_; }
+
+ private:
+  Session(const Options& options, LineWriter& out, std::ostream& err);
+  void Wire(const Options& options);
+  void WriteLog(engine::LogLevel level, std::string_view message);
+
+  LineWriter& out_;
+  std::ostream& err_;
+  bool printLog_;
+  // Opening the preferences may already log (a corrupt file set aside), before the host and its
+  // log exist, so they get a log of their own with the same destination. Declared before the
+  // host, which owns the preferences that keep a reference to it.
+  engine::Log preferencesLog_;
+  // The assets' catalogues outlive the host that lends them to the engine.
+  engine::BuiltAssets assets_;
+  std::unique_ptr<engine::HeadlessHost> host_;
+  std::vector<std::string> events_;
+  Press lastPress_;
+  std::vector<std::function<void()>> afterFrame_;
+};
+
+}  // namespace sim

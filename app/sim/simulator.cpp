@@ -1,0 +1,129 @@
+#include "app/sim/simulator.h"
+
+#include <exception>
+#include <iterator>
+#include <sstream>
+
+#include "app/sim/autoplay/autoplay.h"
+#include "app/sim/options.h"
+#include "app/sim/scene_screenshots.h"
+#include "app/sim/script.h"
+#include "app/sim/session.h"
+#include "platform/prefs/file_io.h"
+#include "scenes/build_list.h"
+
+namespace sim {
+namespace {
+
+// Messages echo script text and object names; whatever they hold, the message stays one line.
+std::string OneLine(std::string message) {
+  for (char& c : message) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+  }
+  return message;
+}
+
+int Report(const Stop& stop, std::ostream& err) {
+  err << "kitchen-sim: " << OneLine(stop.message) << '\n';
+  err.flush();
+  return stop.status;
+}
+
+std::optional<Stop> ReadScript(const std::string& file, std::istream& in, std::string* text) {
+  if (file == "-") {
+    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return BadInput("cannot read the script from standard input");
+    return std::nullopt;
+  }
+  std::string problem;
+  switch (engine::ReadWholeFile(file, text, &problem)) {
+    case engine::ReadResult::kRead:
+      return std::nullopt;
+    case engine::ReadResult::kMissing:
+      return BadInput("cannot read script " + file + ": it does not exist");
+    case engine::ReadResult::kFailed:
+      break;
+  }
+  return BadInput("cannot read script " + file + ": " + problem);
+}
+
+// --frames and --seconds are the script "launch" followed by "frames N" or "wait S".
+std::vector<Command> CommandsForRun(const Options& options) {
+  std::vector<Command> commands{{0, "launch", Verb::kLaunch, {}}};
+  if (options.runFrames) {
+    const auto n = static_cast<double>(*options.runFrames);
+    commands.push_back({0, "--frames", Verb::kFrames, {{std::to_string(*options.runFrames), n}}});
+  } else if (options.runSeconds) {
+    commands.push_back({0, "--seconds", Verb::kWait, {{"", *options.runSeconds}}});
+  }
+  return commands;
+}
+
+void PrintPreferences(Session& session, LineWriter& out) {
+  for (const auto& [key, value] : session.host().preferences().All()) {
+    out.Write(JsonObject().String("key", key).Integer("value", value));
+  }
+}
+
+int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams streams,
+        Plugins plugins) {
+  Options options;
+  if (auto stop = ParseCommandLine(args, &options)) return Report(*stop, streams.err);
+  LineWriter out(streams.out);
+  if (options.help) {
+    streams.out << UsageText();
+    streams.out.flush();
+    return kExitOk;
+  }
+
+  std::vector<Command> commands;
+  if (options.scriptFile) {
+    std::string text;
+    if (auto stop = ReadScript(*options.scriptFile, streams.in, &text)) {
+      return Report(*stop, streams.err);
+    }
+    if (auto stop = ParseScript(text, &commands)) return Report(*stop, streams.err);
+  } else if (options.runFrames || options.runSeconds) {
+    commands = CommandsForRun(options);
+  }
+  if ((NeedsRenderer(commands) || options.screenshotDirectory) && !plugins.screenshot) {
+    return Report(BadInput("screenshot needs the renderer"), streams.err);
+  }
+
+  Stop openFailure;
+  auto session = Session::Open(options, std::move(builds), out, streams.err, &openFailure);
+  if (!session) return Report(openFailure, streams.err);
+  std::optional<Stop> stop;
+  if (options.screenshotDirectory) {
+    stop = ShootEachScene(*session, plugins.screenshot, *options.screenshotDirectory);
+    if (stop) return Report(*stop, streams.err);
+  }
+  if (options.autoplay) {
+    stop = RunAutoplay(*session, *options.autoplay);
+  } else {
+    ScriptRunner runner(*session, out, std::move(plugins.screenshot));
+    stop = runner.Run(commands);
+  }
+  // Also after a failure: what the run saved is part of what went wrong.
+  if (options.printPrefs) PrintPreferences(*session, out);
+  return stop ? Report(*stop, streams.err) : kExitOk;
+}
+
+}  // namespace
+
+int RunSimulator(const std::vector<std::string>& args, Streams streams, Plugins plugins) {
+  return RunSimulator(args, scenes::GameBuildList(), streams, std::move(plugins));
+}
+
+int RunSimulator(const std::vector<std::string>& args, engine::BuildList builds, Streams streams,
+                 Plugins plugins) {
+  try {
+    return Run(args, std::move(builds), streams, std::move(plugins));
+  } catch (const std::exception& e) {
+    return Report({kExitInternalError, std::string("internal error: ") + e.what()}, streams.err);
+  } catch (...) {
+    return Report({kExitInternalError, "internal error"}, streams.err);
+  }
+}
+
+}  // namespace sim

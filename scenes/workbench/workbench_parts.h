@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/engine.h"
+
+namespace scenes {
+
+// Pieces the workbench scenes share.
+engine::GameObject& AddCamera(engine::Engine& engine);
+engine::GameObject& AddCanvas(engine::Engine& engine);
+// A picture that catches touches with a text label as its child; the caller adds what it does.
+engine::GameObject& AddButtonPicture(engine::Engine& engine, engine::GameObject& canvas,
+                                     std::string name, engine::Vec3 position, std::string label);
+
+}  // namespace scenes

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/sim/simulator.h"
+#include "tests/app/sim/sim_run.h"
+#include "tests/platform/scratch.h"
+
+namespace sim::test {
+namespace {
+
+using engine::test_support::ScratchDirectory;
+
+// kitchen-sim on the game's own scenes.
+SimResult RunGame(const std::vector<std::string>& args) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  SimResult result;
+  result.status = RunSimulator(args, {in, out, err});
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+// The lines that contain any of the fragments, with the time cut off: the order of what
+// happened.
+std::vector<std::string> Story(const SimResult& result) {
+  std::vector<std::string> story;
+  for (const std::string& line : result.outLines()) {
+    const auto body = line.find(',');
+    story.push_back(body == std::string::npos ? line : line.substr(body + 1));
+  }
+  return story;
+}
+
+// True when the expected lines appear in the story in this order (others may come between).
+bool InOrder(const std::vector<std::string>& story, const std::vector<std::string>& expected) {
+  size_t next = 0;
+  for (const std::string& line : story) {
+    if (next < expected.size() && line == expected[next]) ++next;
+  }
+  return next == expected.size();
+}
+
+TEST(Autoplay, FirstRunWaitsForConsentThenPlaysIntoPizzaMode) {
+  ScratchDirectory prefs;
+  const SimResult first = RunGame({"--prefs", prefs.path().string(), "--autoplay", "pizza",
+                                   "--scenes", "--events", "--input"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const auto story = Story(first);
+  ASSERT_GE(story.size(), 3u);
+  EXPECT_EQ(story[0], R"("scene":"PrivacyConsent"})");
+  EXPECT_EQ(story[1], R"("input":"press","object":"AcceptButton"})") << "the consent waits";
+  EXPECT_TRUE(InOrder(
+      story,
+      {R"("input":"release","object":"AcceptButton"})", R"("scene":"Splash"})",
+       R"("scene":"1MainMenu"})", R"("event":"MainMenu"})",
+       R"("input":"release","object":"PlayButton"})", R"("scene":"ModeSelection"})",
+       R"("event":"ModeSelection"})", R"("input":"release","object":"PizzaButton"})",
+       R"("event":"PizzaSelect"})", R"("scene":"2PizzaSelection"})",
+       R"("input":"release","object":"PizzaCard0"})", R"("event":"LevelStart0"})"}))
+      << first.out;
+  EXPECT_TRUE(first.err.empty()) << first.err;
+
+  const SimResult second = RunGame({"--prefs", prefs.path().string(), "--autoplay", "cake",
+                                    "--scenes", "--input", "--print-prefs"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  const auto again = Story(second);
+  EXPECT_EQ(again[0], R"("scene":"PrivacyConsent"})");
+  EXPECT_EQ(again[1], R"("scene":"Splash"})") << "consent given: nothing to wait for";
+  EXPECT_EQ(second.outLines().back(), R"({"key":"PrivacyPolicy","value":1})");
+  EXPECT_NE(second.out.find(R"("scene":"Order")"), std::string::npos);
+}
+
+TEST(Autoplay, PlayTimesFollowTheLoadingScreens) {
+  const SimResult run = RunGame({"--autoplay", "pizza", "--scenes", "--input"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  double pressed = -1, arrived = -1;
+  for (const std::string& line : run.outLines()) {
+    const double t = std::stod(line.substr(5));
+    if (line.find(R"("release","object":"PlayButton")") != std::string::npos) pressed = t;
+    if (line.find(R"("scene":"ModeSelection")") != std::string::npos) arrived = t;
+  }
+  EXPECT_NEAR(arrived - pressed, 6.67, 0.05);
+}
+
+}  // namespace
+}  // namespace sim::test

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/sim/sim_run.h"
+#include "tests/platform/scratch.h"
+
+namespace sim::test {
+namespace {
+
+using engine::test_support::ScratchDirectory;
+using engine::test_support::WriteFile;
+
+struct BadInput {
+  std::vector<std::string> args;  // "{dir}" stands for a scratch directory
+  std::string script;             // standard input, for --script -
+  std::string message;            // the whole message after "kitchen-sim: "; "{dir}" as above
+};
+
+std::string Expand(std::string text, const std::string& dir) {
+  for (size_t at; (at = text.find("{dir}")) != std::string::npos;)
+    text.replace(at, 5, dir);
+  return text;
+}
+
+// Every kind of bad input stops the run with status 2 and one line on standard error that names
+// the problem, before anything is printed to standard output.
+TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
+  const std::vector<BadInput> cases = {
+      // The command line.
+      {{}, "", "nothing to do: give --script, --autoplay, --frames or --seconds (see --help)"},
+      {{"--bogus"}, "", "unknown option --bogus (see --help)"},
+      {{"--frames", "1", "extra"}, "", "unexpected argument 'extra' (see --help)"},
+      {{"--fps"}, "", "--fps needs a whole number from 1 to 1000"},
+      {{"--fps", "0", "--frames", "1"}, "", "--fps needs a whole number from 1 to 1000, not '0'"},
+      {{"--fps=6x", "--frames", "1"}, "", "--fps needs a whole number from 1 to 1000, not '6x'"},
+      {{"--seed", "0", "--frames", "1"}, "", "--seed needs a whole number of 1 or more, not '0'"},
+      {{"--frames", "1.5"}, "", "--frames needs a whole number of 0 or more, not '1.5'"},
+      {{"--seconds", "nan"}, "", "--seconds needs a number of seconds of 0 or more, not 'nan'"},
+      {{"--prefs", "--print-prefs"}, "", "--prefs needs a directory"},
+      {{"--offline=1", "--frames", "1"}, "", "--offline takes no value"},
+      {{"--frames", "1", "--frames", "2"}, "", "--frames is given more than once"},
+      {{"--frames", "1", "--seconds", "2"},
+       "",
+       "give only one of --script, --autoplay, --frames and --seconds"},
+      {{"--autoplay", "soup"}, "", "--autoplay needs pizza, cake or all, not 'soup'"},
+      {{"--autoplay", "cake", "--rounds", "0"},
+       "",
+       "--rounds needs a whole number of 1 or more, not '0'"},
+      {{"--pizza", "1", "--frames", "1"},
+       "",
+       "--pizza, --shape, --cake and --rounds need --autoplay"},
+      // The script file and the preferences directory.
+      {{"--script", "{dir}/none.script"},
+       "",
+       "cannot read script {dir}/none.script: it does not exist"},
+      {{"--prefs", "{dir}/file/prefs", "--frames", "1"},
+       "",
+       "cannot create preferences directory {dir}/file/prefs: Not a directory"},
+      // The script's words.
+      {{}, "launch\njump 3\n", "line 2: jump 3: unknown command 'jump'"},
+      {{},
+       "expect colour Box red",
+       "line 1: expect colour Box red: unknown expectation; expect takes scene, active, pref or "
+       "event"},
+      {{}, "launch\ntap\n", "line 2: tap: wrong number of arguments; usage: tap PATH"},
+      {{},
+       "drag Box",
+       "line 1: drag Box: wrong number of arguments; usage: drag PATH PATH [SECONDS]"},
+      {{}, "release now", "line 1: release now: wrong number of arguments; usage: release"},
+      {{},
+       "wait -1",
+       "line 1: wait -1: SECONDS must be a number of seconds of 0 or more, not '-1'"},
+      {{}, "frames ten", "line 1: frames ten: N must be a whole number of 0 or more, not 'ten'"},
+      {{}, "expect active Lamp 2", "line 1: expect active Lamp 2: 0|1 must be 0 or 1, not '2'"},
+      {{},
+       "expect pref Cash 1e3",
+       "line 1: expect pref Cash 1e3: N must be a whole number, not '1e3'"},
+      {{}, "key home", "line 1: key home: unknown key 'home'; the only key is back"},
+      {{}, "tap \"Main Camera", "line 1: tap \"Main Camera: a quote is not closed"},
+      {{}, "launch\nscreenshot shot.png", "screenshot needs the renderer"},
+      // What the script asks of the running game.
+      {{}, "tap Box", "line 1: tap Box: the game is not running yet; start the script with launch"},
+      {{}, "launch\nlaunch", "line 2: launch: the game is already running; use load NAME"},
+      {{},
+       "launch\ntap Nothing",
+       "line 2: tap Nothing: no object \"Nothing\" in scene \"Workbench\""},
+      {{},
+       "launch\nexpect active Canvas/Nothing 1",
+       "line 2: expect active Canvas/Nothing 1: no object \"Canvas/Nothing\" in scene "
+       "\"Workbench\""},
+      {{},
+       "launch\nclick Label",
+       "line 2: click Label: \"Label\" names 2 objects in scene \"Workbench\"; give its path from "
+       "the root, e.g. Canvas/LampButton/Label"},
+      {{},
+       "launch\nload Nowhere",
+       "line 2: load Nowhere: no scene \"Nowhere\" in the build (it has \"Workbench\", \"Shelf\")"},
+      {{}, "launch\nrelease", "line 2: release: no finger is down; press first"},
+      {{}, "launch\nmove Box", "line 2: move Box: no finger is down; press first"},
+      {{},
+       "launch\npress Box\ntap Tray",
+       "line 3: tap Tray: a finger is already down; release it first"},
+  };
+  for (const BadInput& c : cases) {
+    ScratchDirectory scratch;
+    const std::string dir = scratch.path().string();
+    WriteFile(scratch.path() / "file", "not a directory");
+    std::vector<std::string> args;
+    for (const auto& a : c.args)
+      args.push_back(Expand(a, dir));
+    const SimResult result = c.script.empty() ? RunSim(args) : RunScript(c.script, args);
+    const std::string shown = c.script.empty() ? testing::PrintToString(c.args) : c.script;
+    EXPECT_EQ(result.status, 2) << shown;
+    EXPECT_EQ(result.err, "kitchen-sim: " + Expand(c.message, dir) + "\n") << shown;
+    EXPECT_EQ(result.out, "") << shown;
+  }
+}
+
+TEST(SimulatorBadInput, ScriptThatCannotBeReadIsRefused) {
+  ScratchDirectory scratch;  // a directory in place of the script
+  const SimResult result = RunSim({"--script", scratch.path().string()});
+  EXPECT_EQ(result.status, 2);
+  ASSERT_EQ(result.errLines().size(), 1u) << result.err;
+  EXPECT_TRUE(result.err.starts_with("kitchen-sim: cannot read script " + scratch.path().string()))
+      << result.err;
+}
+
+// A mistake on the last line is found before the first runs: nothing is played or saved.
+TEST(SimulatorBadInput, WholeScriptIsCheckedBeforeAnythingRuns) {
+  ScratchDirectory scratch;
+  const auto prefs = scratch.path() / "prefs";
+  const SimResult result = RunScript("launch\nclick LampButton\nexpect pref LampToggles one\n",
+                                     {"--prefs", prefs.string(), "--events"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(std::filesystem::exists(prefs));
+}
+
+}  // namespace
+}  // namespace sim::test

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sim/simulator.h"
+#include "platform/analytics/analytics.h"
+#include "platform/engine.h"
+#include "platform/services/application.h"
+#include "tests/app/sim/sim_run.h"
+
+namespace sim::test {
+namespace {
+
+// Reports what a scene can see of the run's set-up as analytics events: reachability and a
+// random draw when it starts, a tick on every frame.
+class Reporter : public engine::Behaviour<Reporter> {
+ public:
+  void Start() override {
+    auto& analytics = engine().analytics();
+    analytics.LogEvent(engine().application().InternetReachable() ? "online" : "offline");
+    analytics.LogEvent("random " + std::to_string(engine().random().Range(0, 1 << 30)));
+  }
+  void Update() override { engine().analytics().LogEvent("tick"); }
+};
+
+engine::BuildList ReporterBuild() {
+  engine::BuildList builds;
+  builds.Add("Report", [](engine::Engine& e) {
+    e.CreateObject("Say \"hi\"\n\x01").AddComponent<Reporter>();
+  });
+  return builds;
+}
+
+SimResult RunReporter(const std::vector<std::string>& args, std::string_view script = {}) {
+  std::istringstream in{std::string(script)};
+  std::ostringstream out, err;
+  SimResult result;
+  result.status = RunSimulator(args, ReporterBuild(), {in, out, err});
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+std::vector<std::string> Matching(const std::vector<std::string>& lines, std::string_view part) {
+  std::vector<std::string> found;
+  for (const auto& line : lines) {
+    if (line.find(part) != std::string::npos) found.push_back(line);
+  }
+  return found;
+}
+
+// --frames N and --seconds S launch, then run N frames or S seconds at the --fps rate.
+TEST(SimulatorRunOptions, FramesAndSecondsRunAtTheFrameRate) {
+  const SimResult frames = RunReporter({"--frames", "2", "--events"});
+  ASSERT_EQ(frames.status, 0) << frames.err;
+  EXPECT_EQ(
+      Matching(frames.outLines(), "tick"),
+      (std::vector<std::string>{R"({"t":0.000,"event":"tick"})", R"({"t":0.017,"event":"tick"})",
+                                R"({"t":0.033,"event":"tick"})"}));
+  const SimResult seconds = RunReporter({"--seconds", "0.2", "--fps", "10", "--events"});
+  ASSERT_EQ(seconds.status, 0) << seconds.err;
+  EXPECT_EQ(
+      Matching(seconds.outLines(), "tick"),
+      (std::vector<std::string>{R"({"t":0.000,"event":"tick"})", R"({"t":0.100,"event":"tick"})",
+                                R"({"t":0.200,"event":"tick"})"}));
+}
+
+TEST(SimulatorRunOptions, OfflineAndSeedReachTheGame) {
+  const auto startEvents = [](const std::vector<std::string>& args) {
+    const SimResult result = RunReporter(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    const auto lines = result.outLines();
+    return std::vector<std::string>(lines.begin(),
+                                    lines.begin() + std::min<size_t>(2, lines.size()));
+  };
+  const auto online = startEvents({"--frames", "0", "--events", "--seed", "7"});
+  const auto offline = startEvents({"--frames", "0", "--events", "--seed", "7", "--offline"});
+  ASSERT_EQ(online.size(), 2u);
+  EXPECT_EQ(online[0], R"({"t":0.000,"event":"online"})");
+  EXPECT_EQ(offline[0], R"({"t":0.000,"event":"offline"})");
+  EXPECT_EQ(online[1], offline[1]);  // same seed, same draw
+  EXPECT_NE(startEvents({"--frames", "0", "--events", "--seed", "8"})[1], online[1]);
+}
+
+// Names go out JSON-escaped, whatever they hold, and each line stays one line.
+TEST(SimulatorRunOptions, NamesAreEscapedInEveryLine) {
+  const SimResult result = RunReporter({"--script", "-", "--scenes"}, "launch\ndump\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = result.outLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], R"({"t":0.000,"scene":"Report"})");
+  EXPECT_EQ(lines[1],
+            R"({"t":0.000,"dump":[{"name":"Say \"hi\"\n\u0001","active":true,"activeSelf":true,)"
+            R"("position":[0.000,0.000,0.000],)"
+            R"("components":["sim::test::(anonymous namespace)::Reporter"],"children":[]}]})");
+}
+
+}  // namespace
+}  // namespace sim::test

@@ -1,14 +1,95 @@
 #include "scenes/build_list.h"
 
-#include "scenes/workbench/workbench.h"
+#include "core/game_manager.h"
+#include "frontend/coming_soon/coming_soon_scene.h"
+#include "frontend/consent/consent_scene.h"
+#include "frontend/main_menu/main_menu_scene.h"
+#include "frontend/mode_selection/mode_selection_scene.h"
+#include "frontend/splash/splash_scenes.h"
+#include "frontend/splash/splash_variants.h"
+#include "pizza/selection/pizza_selection_scene.h"
+#include "core/flow/loading_screen.h"
+#include "core/flow/ui_button.h"
+#include "platform/engine.h"
 
 namespace scenes {
 
+namespace {
+
+// Every builder first binds the game state to this engine's saved preferences, so that the cash
+// operations reach the store whichever scene a host starts in.
+engine::BuildList::Builder WithGameState(engine::BuildList::Builder build) {
+  return [build = std::move(build)](engine::Engine& engine) {
+    GameManager::BindPreferences(&engine.preferences());
+    build(engine);
+  };
+}
+
+// Stand-ins for the scenes still being made. Each moves on by itself to somewhere sensible.
+void DoughMakingStandIn(engine::Engine& engine) {
+  BuildComingSoon(engine, {"Dough making", false, [](layout::SceneKit& kit, layout::GameObject& c) {
+                             // Back round through the welcome splash after a moment.
+                             engine::Image& bar = kit.FillBar(c, "Bar", {0, -380});
+                             bar.gameObject().AddComponent<Splash>().fillBar = bar;
+                           }});
+}
+
+void OrderStandIn(engine::Engine& engine) {
+  BuildComingSoon(engine, {"Cake orders", true, [](layout::SceneKit& kit, layout::GameObject& c) {
+                             auto& e = kit.engine();
+                             auto& onwards = e.CreateObject("Onwards");
+                             onwards.AddComponent<unicorn::splashUnicorn>().main_scene =
+                                 "2_Selection";
+                             // A tap shows the short loading overlay before the timer moves on.
+                             auto& overlay = kit.FullScreen(c, "ShortLoading", "loading_panel");
+                             auto& shortLoading = overlay.AddComponent<LoadingNew>();
+                             shortLoading.LoadingObject = overlay;
+                             shortLoading.FillBar = kit.FillBar(overlay, "Bar", {0, -380});
+                             overlay.SetActive(false);
+                             auto& panel = e.CreateObject("TapToContinue", &c);
+                             auto& tap = panel.AddComponent<TapToContinue>();
+                             tap.AdLoadingObject = overlay;
+                             engine::Ref<TapToContinue> ref = tap;
+                             kit.Button(panel, "ContinueButton", "btn_continue", {0, -150},
+                                        {260, 260}, [ref] {
+                                          if (ref) ref->OnClickContinue();
+                                        });
+                           }});
+}
+
+void MenuBoundStandIn(engine::Engine& engine, const char* title, bool cake, const char* menu) {
+  BuildComingSoon(engine, {title, cake, [menu](layout::SceneKit& kit, layout::GameObject&) {
+                             kit.engine().CreateObject("Onwards").AddComponent<unicorn::splashUnicorn>()
+                                 .main_scene = menu;
+                           }});
+}
+
+}  // namespace
+
 engine::BuildList GameBuildList() {
   engine::BuildList list;
-  // Until the game's own scenes arrive, the build holds the engine's workbench scene so that the
-  // hosts have something real to show and drive.
-  list.Add("Workbench", BuildWorkbench);
+  auto add = [&list](const char* name, engine::BuildList::Builder build) {
+    list.Add(name, WithGameState(std::move(build)));
+  };
+  // Build positions 0, 1 and 2 are fixed: consent, splash, pizza-mode main menu. The rest are
+  // found by name. docs/scenes.md says which scene is which and how each is reached.
+  add("PrivacyConsent", BuildConsentScene);
+  add("Splash", BuildSplashScene);
+  add("1MainMenu", BuildMainMenuScene);
+  add("ModeSelection", BuildModeSelectionScene);
+  add("2PizzaSelection", BuildPizzaSelectionScene);
+  add("3GroceryShop", [](engine::Engine& e) {
+    MenuBoundStandIn(e, "Grocery shop", false, "5DoughMaking");
+  });
+  add("5DoughMaking", DoughMakingStandIn);
+  add("1_MainMenu", BuildWelcomeBackSplash);  // must follow the dough making stand-in
+  add("Order", OrderStandIn);
+  add("2_Selection", BuildCakeSplashNew);
+  add("MainMenuUnicorn", BuildCakeMainMenuScene);
+  add("CakeSplash", BuildCakeSplash);
+  add("CakeSelectionUnicorn", [](engine::Engine& e) {
+    MenuBoundStandIn(e, "Cake shop", true, "MainMenuUnicorn");
+  });
   return list;
 }
 

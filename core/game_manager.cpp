@@ -1,0 +1,65 @@
+#include "core/game_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/pref_keys.h"
+#include "platform/prefs/preferences.h"
+
+const char* const GameManager::dollars = "available_dollars";
+
+GameManager& GameManager::Instance() {
+  // Created on first use and alive until the process ends; the game's one pizza-mode state.
+  static GameManager instance;
+  return instance;
+}
+
+void GameManager::BindPreferences(engine::Preferences* store) {
+  Instance().store_ = store;
+}
+
+int GameManager::GetAvailableCoins() {
+  engine::Preferences* store = Instance().store_;
+  return store ? store->GetInt(prefs::kAvailableDollars, prefs::kStartingDollars)
+               : prefs::kStartingDollars;
+}
+
+namespace {
+// The balance has no bound of its own, but a 32-bit sum past the integer range would be undefined
+// behaviour; it saturates instead.
+int SaturatingSum(int64_t a, int64_t b) {
+  return static_cast<int>(
+      std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void StoreBalance(int64_t change) {
+  if (engine::Preferences* store = GameManager::Instance().store()) {
+    store->SetInt(prefs::kAvailableDollars,
+                  SaturatingSum(GameManager::GetAvailableCoins(), change));
+  }
+}
+}  // namespace
+
+void GameManager::AddDollars(int cashIn) {
+  StoreBalance(cashIn);
+}
+
+void GameManager::SubtractDollars(int cashOut) {
+  StoreBalance(-int64_t{cashOut});
+}
+
+void GameManager::ResetForNewPizza() {
+  engine::Preferences* store = store_;
+  *this = GameManager();
+  store_ = store;
+}
+
+namespace unicorn {
+
+GameManagerUnicorn& GameManagerUnicorn::Instance() {
+  static GameManagerUnicorn instance;
+  return instance;
+}
+
+}  // namespace unicorn

@@ -1,0 +1,110 @@
+#include "core/layout/scene_kit.h"
+
+#include "core/flow/fade_screen.h"
+#include "core/flow/loading_screen.h"
+#include "platform/audio/sound_catalogue.h"
+#include "platform/render/picture_catalogue.h"
+#include "platform/scene/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+
+namespace layout {
+
+GameObject& SceneKit::Camera(engine::Color background) {
+  GameObject& camera = engine_.CreateObject("Main Camera");
+  camera.localPosition = {0, 0, -10};
+  camera.AddComponent<engine::Camera>().background = background;
+  return camera;
+}
+
+GameObject& SceneKit::Canvas(std::string name, int sortingOrder) {
+  GameObject& canvas = engine_.CreateObject(std::move(name));
+  canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+  return canvas;
+}
+
+Vec2 SceneKit::SizeOf(std::string_view picture, Vec2 fallback) const {
+  const engine::PictureCatalogue* catalogue = engine_.pictures();
+  if (!catalogue) return fallback;
+  return catalogue->NaturalSize(picture).value_or(fallback);
+}
+
+GameObject& SceneKit::Picture(GameObject& parent, std::string name, std::string picture, Vec2 at,
+                              Vec2 fallbackSize) {
+  GameObject& object = engine_.CreateObject(std::move(name), &parent);
+  object.localPosition = {at.x, at.y, 0};
+  auto& image = object.AddComponent<engine::Image>(picture);
+  image.size = SizeOf(picture, fallbackSize);
+  image.raycastTarget = false;
+  return object;
+}
+
+GameObject& SceneKit::FullScreen(GameObject& parent, std::string name, std::string picture) {
+  GameObject& object = Picture(parent, std::move(name), std::move(picture), {0, 0},
+                               {engine::Canvas::kDesignWidth, engine::Canvas::kDesignHeight});
+  object.GetComponent<engine::Image>()->size = {engine::Canvas::kDesignWidth,
+                                                engine::Canvas::kDesignHeight};
+  return object;
+}
+
+GameObject& SceneKit::Label(GameObject& parent, std::string name, std::string text, Vec2 at,
+                            float fontSize, engine::Color color, Vec2 box) {
+  GameObject& object = engine_.CreateObject(std::move(name), &parent);
+  object.localPosition = {at.x, at.y, 0};
+  auto& label = object.AddComponent<engine::Text>(std::move(text));
+  label.fontSize = fontSize;
+  label.color = color;
+  label.size = box;
+  return object;
+}
+
+GameObject& SceneKit::Button(GameObject& parent, std::string name, std::string picture, Vec2 at,
+                             Vec2 fallbackSize, std::function<void()> onClick) {
+  GameObject& object = Picture(parent, std::move(name), std::move(picture), at, fallbackSize);
+  object.GetComponent<engine::Image>()->raycastTarget = true;
+  auto& button = object.AddComponent<engine::Button>();
+  if (onClick) button.onClick.AddListener(std::move(onClick));
+  return object;
+}
+
+engine::Image& SceneKit::FillBar(GameObject& parent, std::string name, Vec2 at) {
+  GameObject& frame = Picture(parent, std::move(name), "bar_frame", at, {900, 90});
+  GameObject& bar = Picture(frame, "Fill", "bar_fill", {0, 0}, {880, 70});
+  auto& image = *bar.GetComponent<engine::Image>();
+  image.fillMethod = engine::Image::FillMethod::kHorizontal;
+  image.fillAmount = 0;
+  return image;
+}
+
+GameObject& SceneKit::LoadingPanel(GameObject& canvas, std::string sceneName) {
+  GameObject& panel = FullScreen(canvas, "LoadingScreen", "loading_panel");
+  // The panel catches touches so that nothing under it can be pressed while it loads.
+  panel.GetComponent<engine::Image>()->raycastTarget = true;
+  auto& loading = panel.AddComponent<::LoadingScreen>();
+  loading.SceneName = std::move(sceneName);
+  loading.FillBar = FillBar(panel, "LoadingBar", {0, -380});
+  panel.SetActive(false);
+  return panel;
+}
+
+FadeScreen& SceneKit::Fade() {
+  GameObject& canvas = Canvas("FadeCanvas", 100);
+  GameObject& cover = FullScreen(canvas, "FadeScreen", "fade_black");
+  return cover.AddComponent<FadeScreen>();
+}
+
+engine::Ref<engine::AudioSource> SceneKit::Sound(GameObject& parent, std::string clip, bool loop) {
+  GameObject& object = engine_.CreateObject(clip, &parent);
+  std::shared_ptr<const engine::AudioClip> found;
+  if (const engine::SoundCatalogue* catalogue = engine_.sounds()) found = catalogue->Find(clip);
+  return object.AddComponent<engine::AudioSource>(std::move(found), loop);
+}
+
+std::vector<engine::Ref<engine::AudioSource>> SceneKit::Sounds(
+    GameObject& parent, std::initializer_list<const char*> clips) {
+  std::vector<engine::Ref<engine::AudioSource>> out;
+  for (const char* clip : clips) out.push_back(Sound(parent, clip));
+  return out;
+}
+
+}  // namespace layout

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+class FadeScreen;
+class LoadingScreen;
+
+// Building blocks for laying out a scene in a few lines. UI positions are design pixels from the
+// centre of the 1920x1080 screen.
+namespace layout {
+
+using engine::GameObject;
+using engine::Vec2;
+
+inline constexpr engine::Color kInk{0.23f, 0.16f, 0.10f, 1};  // the dark outline colour of the art
+
+class SceneKit {
+ public:
+  explicit SceneKit(engine::Engine& engine) : engine_(engine) {}
+  engine::Engine& engine() const { return engine_; }
+
+  // The main camera and the scene's canvas; call once each, first.
+  GameObject& Camera(engine::Color background = {0.98f, 0.93f, 0.82f, 1});
+  GameObject& Canvas(std::string name = "Canvas", int sortingOrder = 0);
+
+  // A picture at its natural size (or fallback when the catalogue does not know it).
+  GameObject& Picture(GameObject& parent, std::string name, std::string picture, Vec2 at,
+                      Vec2 fallbackSize);
+  // A picture stretched over the whole design screen.
+  GameObject& FullScreen(GameObject& parent, std::string name, std::string picture);
+  GameObject& Label(GameObject& parent, std::string name, std::string text, Vec2 at,
+                    float fontSize, engine::Color color = kInk, Vec2 box = {1200, 140});
+  // A picture that clicks: the handler runs on release over it.
+  GameObject& Button(GameObject& parent, std::string name, std::string picture, Vec2 at,
+                     Vec2 fallbackSize, std::function<void()> onClick);
+  // A bar frame with a horizontally filled bar inside, empty; returns the bar's image.
+  engine::Image& FillBar(GameObject& parent, std::string name, Vec2 at);
+
+  // The standard exit: a hidden full-screen panel with a bar that loads sceneName when full.
+  GameObject& LoadingPanel(GameObject& canvas, std::string sceneName);
+  // The full-screen fade on a canvas of its own above everything else.
+  FadeScreen& Fade();
+
+  // An audio source playing the named clip (silent when the host has no such clip).
+  engine::Ref<engine::AudioSource> Sound(GameObject& parent, std::string clip, bool loop = false);
+  std::vector<engine::Ref<engine::AudioSource>> Sounds(GameObject& parent,
+                                                       std::initializer_list<const char*> clips);
+
+ private:
+  Vec2 SizeOf(std::string_view picture, Vec2 fallback) const;
+  engine::Engine& engine_;
+};
+
+}  // namespace layout

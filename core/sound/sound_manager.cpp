@@ -1,0 +1,124 @@
+#include "core/sound/sound_manager.h"
+
+engine::Ref<SoundManager> SoundManager::instance;
+engine::Ref<unicorn::SoundManagerUnicorn> unicorn::SoundManagerUnicorn::instance;
+
+namespace {
+// The first manager of a kind to wake registers; a second one while the first still exists
+// removes its own object.
+template <class Manager>
+void Register(Manager& self) {
+  if (Manager::instance && Manager::instance.get() != &self) {
+    self.engine().Destroy(self.gameObject());
+    return;
+  }
+  Manager::instance = self;
+}
+
+// Operations that scene data binds by name, shared by both managers.
+template <class Manager>
+void ExposeCommon(Manager& m) {
+  m.template Expose<&Manager::PlayClickSound>("PlayClickSound");
+  m.template Expose<&Manager::PlayAppreciationSound>("PlayAppreciationSound");
+  m.template Expose<&Manager::PlayApplySound>("PlayApplySound");
+  m.template Expose<&Manager::PlayPickupSound>("PlayPickupSound");
+  m.template Expose<&Manager::PlayEnterSound>("PlayEnterSound");
+  m.template Expose<&Manager::PlayParticleSound>("PlayParticleSound");
+  m.template Expose<&Manager::PlayConfeti_Par>("PlayConfeti_Par");
+  m.template Expose<&Manager::PlayFireworkds_Par>("PlayFireworkds_Par");
+  m.template Expose<&Manager::PlayCoins_Par>("PlayCoins_Par");
+  m.template Expose<&Manager::StopAll_LoopingSounds>("StopAll_LoopingSounds");
+  m.template Expose<&Manager::MUSIC_ON>("MUSIC_ON");
+  m.template Expose<&Manager::MUSIC_OFF>("MUSIC_OFF");
+}
+}  // namespace
+
+SoundManager::SoundManager() {
+  ExposeCommon(*this);
+}
+void SoundManager::Awake() {
+  Register(*this);
+}
+void SoundManager::PlayClickSound() {
+  sound::PlayRandom(engine(), list_click_sounds);
+}
+void SoundManager::PlayAppreciationSound() {
+  sound::PlayRandom(engine(), list_appreciation_sounds);
+  PlayParticleSound();
+  PlayConfeti_Par();
+}
+void SoundManager::PlayApplySound() {
+  sound::PlayRandom(engine(), list_apply_sounds);
+}
+void SoundManager::PlayPickupSound() {
+  sound::PlayRandom(engine(), list_pickup_sounds);
+}
+void SoundManager::PlayEnterSound() {
+  sound::PlayRandom(engine(), list_enter_sounds);
+}
+void SoundManager::PlayParticleSound() {
+  sound::PlayRandom(engine(), list_particle_sounds);
+}
+void SoundManager::PlayConfeti_Par() {
+  sound::PlayRandom(engine(), confeti);
+}
+void SoundManager::PlayFireworkds_Par() {
+  sound::PlayRandom(engine(), fireworks);
+}
+void SoundManager::PlayCoins_Par() {
+  sound::PlayRandom(engine(), coins_cash);
+}
+void SoundManager::StopAll_LoopingSounds() {
+  sound::StopAll(all_stoppable_sounds);
+}
+
+namespace unicorn {
+
+SoundManagerUnicorn::SoundManagerUnicorn() {
+  ExposeCommon(*this);
+  Expose<&SoundManagerUnicorn::PlayGameCompletionSound>("PlayGameCompletionSound");
+  Expose<&SoundManagerUnicorn::PlayWrongDragSound>("PlayWrongDragSound");
+}
+void SoundManagerUnicorn::Awake() {
+  Register(*this);
+}
+void SoundManagerUnicorn::PlayClickSound() {
+  sound::PlayRandom(engine(), list_click_sounds);
+}
+void SoundManagerUnicorn::PlayAppreciationSound() {
+  sound::PlayRandom(engine(), list_appreciation_sounds);
+  PlayParticleSound();
+  PlayConfeti_Par();
+}
+void SoundManagerUnicorn::PlayApplySound() {
+  sound::PlayRandom(engine(), list_apply_sounds);
+}
+void SoundManagerUnicorn::PlayPickupSound() {
+  sound::PlayRandom(engine(), list_pickup_sounds);
+}
+void SoundManagerUnicorn::PlayEnterSound() {
+  sound::PlayRandom(engine(), list_enter_sounds);
+}
+void SoundManagerUnicorn::PlayParticleSound() {
+  sound::PlayRandom(engine(), list_particle_sounds);
+}
+void SoundManagerUnicorn::PlayGameCompletionSound() {
+  sound::PlayRandom(engine(), list_game_complete);
+}
+void SoundManagerUnicorn::PlayWrongDragSound() {
+  sound::PlayRandom(engine(), wrong_drag_sound);
+}
+void SoundManagerUnicorn::PlayConfeti_Par() {
+  sound::PlayRandom(engine(), confeti);
+}
+void SoundManagerUnicorn::PlayFireworkds_Par() {
+  sound::PlayRandom(engine(), fireworks);
+}
+void SoundManagerUnicorn::PlayCoins_Par() {
+  sound::PlayRandom(engine(), coins_cash);
+}
+void SoundManagerUnicorn::StopAll_LoopingSounds() {
+  sound::StopAll(all_stoppable_sounds);
+}
+
+}  // namespace unicorn

@@ -1,0 +1,20 @@
+#include "frontend/coming_soon/coming_soon_scene.h"
+
+#include "core/layout/sound_kit.h"
+
+void BuildComingSoon(engine::Engine& engine, const ComingSoon& scene) {
+  layout::SceneKit kit(engine);
+  kit.Camera();
+  if (scene.cakeMode) {
+    layout::AddSoundManagerUnicorn(kit);
+  } else {
+    layout::AddSoundManager(kit);
+  }
+  layout::GameObject& canvas = kit.Canvas();
+  kit.FullScreen(canvas, "Background", "bg_coming_soon");
+  kit.Label(canvas, "Title", scene.title, {0, 330}, 88);
+  kit.Label(canvas, "Message", "This kitchen is still being built. Back soon!", {0, 210}, 52,
+            layout::kInk, {1400, 90});
+  if (scene.addOnwards) scene.addOnwards(kit, canvas);
+  kit.Fade();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+// The privacy-consent scene, first of the build.
+void BuildConsentScene(engine::Engine& engine);

@@ -1,0 +1,90 @@
+#include "frontend/main_menu/main_menu.h"
+
+#include "core/flow/fade_screen.h"
+#include "core/pref_keys.h"
+#include "core/settings.h"
+#include "core/sound/sound_manager.h"
+#include "platform/engine.h"
+
+namespace {
+void Click() {
+  if (SoundManager::instance) SoundManager::instance->PlayClickSound();
+}
+void ClickUnicorn() {
+  if (unicorn::SoundManagerUnicorn::instance) {
+    unicorn::SoundManagerUnicorn::instance->PlayClickSound();
+  }
+}
+}  // namespace
+
+MainMenu::MainMenu() {
+  Expose<&MainMenu::ClickPlayButton>("ClickPlayButton");
+  Expose<&MainMenu::RateUs>("RateUs");
+  Expose<&MainMenu::MoreGames>("MoreGames");
+  Expose<&MainMenu::PrivacyPolicy>("PrivacyPolicy");
+}
+
+void MainMenu::Start() {
+  engine().analytics().LogEvent("MainMenu");
+  if (SoundManager::instance) sound::Play(SoundManager::instance->bg_1);
+}
+
+void MainMenu::ClickPlayButton() {
+  Click();
+  if (Loading) Loading->SetActive(true);
+  StartRoutine(Leave());
+}
+
+engine::Routine MainMenu::Leave() {
+  if (auto* fade = engine().FindObjectOfType<FadeScreen>()) fade->FadeToBlack();
+  co_await engine::Wait(1);
+}
+
+void MainMenu::RateUs() {
+  Click();
+  engine().application().OpenUrl(settings::StorePageOf(engine().application().PackageIdentifier()));
+}
+
+void MainMenu::MoreGames() {
+  Click();
+  engine().application().OpenUrl(moreGames);
+}
+
+void MainMenu::PrivacyPolicy() {
+  Click();
+  engine().application().OpenUrl(pp_link);
+}
+
+namespace unicorn {
+
+MainMenu::MainMenu() {
+  Expose<&MainMenu::ClickOnPlay>("ClickOnPlay");
+  Expose<&MainMenu::ClickMoreGames>("ClickMoreGames");
+  Expose<&MainMenu::ClickPrivacyPolicy>("ClickPrivacyPolicy");
+}
+
+void MainMenu::Start() {
+  if (SoundManagerUnicorn::instance) sound::Play(SoundManagerUnicorn::instance->bgSound1);
+}
+
+void MainMenu::ClickOnPlay() {
+  ClickUnicorn();
+  engine().LoadScene("Order");
+}
+
+void MainMenu::ClickMoreGames() {
+  ClickUnicorn();
+  engine().application().OpenUrl(moreGames);
+}
+
+void MainMenu::ClickPrivacyPolicy() {
+  ClickUnicorn();
+  engine().application().OpenUrl(PP_Link);
+}
+
+}  // namespace unicorn
+
+void LevelCompleteAnalytics::Start() {
+  engine().analytics().LogEvent("LevelComplete " +
+                                std::to_string(engine().preferences().GetInt(prefs::kLevel)));
+}

@@ -1,0 +1,101 @@
+#include "frontend/main_menu/main_menu_scene.h"
+
+#include "core/flow/loading_screen.h"
+#include "core/flow/scene_animation.h"
+#include "core/flow/ui_button.h"
+#include "core/layout/scene_kit.h"
+#include "core/layout/sound_kit.h"
+#include "core/settings.h"
+#include "frontend/main_menu/main_menu.h"
+
+using layout::GameObject;
+
+namespace {
+// The title drops in from above when the scene opens; the clip switches its animator off when
+// done. The closing clip lifts it away again.
+void AddTitleAnimation(GameObject& title, float restingY) {
+  auto opening = std::make_shared<engine::AnimationClip>();
+  opening->duration = 0.8f;
+  opening->Curve("", engine::AnimatedProperty::kPositionY,
+                 {{0, restingY + 500}, {0.6f, restingY - 20}, {0.8f, restingY}})
+      .Event(0.8f, "AnimatorOff");
+  auto closing = std::make_shared<engine::AnimationClip>();
+  closing->duration = 0.6f;
+  closing->Curve("", engine::AnimatedProperty::kPositionY, {{0, restingY}, {0.6f, restingY + 500}})
+      .Event(0.6f, "OnEndAnimation");
+  auto& animator = title.AddComponent<engine::Animator>();
+  animator.AddState("loadingStart", opening);
+  animator.AddState("loadingEnd", closing);
+}
+
+template <class Component, class Method>
+std::function<void()> Call(Component& component, Method method) {
+  engine::Ref<Component> ref = component;
+  return [ref, method] {
+    if (ref) (ref.get()->*method)();
+  };
+}
+}  // namespace
+
+void BuildMainMenuScene(engine::Engine& engine) {
+  layout::SceneKit kit(engine);
+  kit.Camera();
+  layout::AddSoundManager(kit);
+  GameObject& canvas = kit.Canvas();
+  kit.FullScreen(canvas, "Background", "bg_menu");
+  GameObject& title = kit.Picture(canvas, "Logo", "logo_tinykitchen", {0, 260}, {900, 360});
+  title.AddComponent<LoaderUnLoader>();
+  title.AddComponent<LoadingAnimHandler>();
+  AddTitleAnimation(title, 260);
+  kit.Picture(canvas, "Chef", "chef", {-640, -200}, {420, 560});
+
+  GameObject& menuObject = engine.CreateObject("MainMenu");
+  auto& menu = menuObject.AddComponent<MainMenu>();
+  menu.moreGames = std::string(settings::kDeveloperPageUrl);
+  menu.pp_link = std::string(settings::kPrivacyPolicyUrl);
+  menuObject.AddComponent<LevelCompleteAnalytics>();
+
+  kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360},
+             Call(menu, &MainMenu::ClickPlayButton));
+  kit.Button(canvas, "RateButton", "btn_rate", {560, -400}, {200, 200},
+             Call(menu, &MainMenu::RateUs));
+  kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200},
+             Call(menu, &MainMenu::MoreGames));
+  kit.Button(canvas, "PrivacyButton", "btn_privacy", {780, 420}, {200, 200},
+             Call(menu, &MainMenu::PrivacyPolicy));
+
+  // The cake party: a scene button through a loading screen of its own.
+  GameObject& cakeButton =
+      kit.Button(canvas, "CakeMenuButton", "btn_cake_menu", {620, -130}, {240, 240}, {});
+  menu.Loading = kit.LoadingPanel(canvas, "ModeSelection");
+  GameObject& cakeLoading = kit.LoadingPanel(canvas, "CakeSplash");
+  cakeLoading.name = "CakeLoadingScreen";
+  cakeButton.AddComponent<UiButton>().Loading = cakeLoading;
+
+  kit.Fade();
+}
+
+void BuildCakeMainMenuScene(engine::Engine& engine) {
+  layout::SceneKit kit(engine);
+  kit.Camera({1.0f, 0.9f, 0.94f, 1});
+  layout::AddSoundManagerUnicorn(kit);
+  GameObject& canvas = kit.Canvas();
+  kit.FullScreen(canvas, "Background", "bg_cake_menu");
+  GameObject& title = kit.Picture(canvas, "Logo", "logo_cake", {0, 260}, {900, 360});
+  title.AddComponent<LoaderUnLoaderUnicorn>();
+  title.AddComponent<LoadingAnimHandler>();
+  AddTitleAnimation(title, 260);
+
+  GameObject& menuObject = engine.CreateObject("MainMenuUnicorn");
+  auto& menu = menuObject.AddComponent<unicorn::MainMenu>();
+  menu.moreGames = std::string(settings::kDeveloperPageUrl);
+  menu.PP_Link = std::string(settings::kPrivacyPolicyUrl);
+
+  kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360},
+             Call(menu, &unicorn::MainMenu::ClickOnPlay));
+  kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200},
+             Call(menu, &unicorn::MainMenu::ClickMoreGames));
+  kit.Button(canvas, "PrivacyButton", "btn_privacy", {780, 420}, {200, 200},
+             Call(menu, &unicorn::MainMenu::ClickPrivacyPolicy));
+  kit.Fade();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+// The choice between pizza mode and cake mode, and the way home.
+class ModeSelection : public engine::Behaviour<ModeSelection> {
+ public:
+  ModeSelection();
+  void Start() override;
+  void Pizza();
+  void Cake();
+  // Goes home half a second later, unless the scene has been left by then.
+  void Home();
+  void WaitHome();
+
+ private:
+  engine::Routine HomeLater();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+// "ModeSelection": pizza mode or cake mode.
+void BuildModeSelectionScene(engine::Engine& engine);

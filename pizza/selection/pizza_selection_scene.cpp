@@ -1,0 +1,80 @@
+#include "pizza/selection/pizza_selection_scene.h"
+
+#include <array>
+#include <string>
+
+#include "core/layout/scene_kit.h"
+#include "core/layout/sound_kit.h"
+#include "pizza/selection/pizza_selection.h"
+
+using layout::GameObject;
+
+namespace {
+
+struct Pizza {
+  const char* picture;
+  const char* name;
+};
+
+// In paging order; a card's place is also the pizza index it chooses.
+constexpr std::array<Pizza, PizzaSelection::kPizzaCount> kPizzas{{
+    {"card_pizza_pepperoni", "Pepperoni"},
+    {"card_pizza_fajita", "Fajita"},
+    {"card_pizza_chicago", "Chicago"},
+    {"card_pizza_italian", "Italian"},
+    {"card_pizza_mamamia", "Mama Mia Classic"},
+    {"card_pizza_hawaiian", "Hawaiian"},
+    {"card_pizza_supreme", "Supreme"},
+    {"card_pizza_texan", "Texan"},
+}};
+
+constexpr layout::Vec2 kCardAt{0, 40};
+constexpr layout::Vec2 kCardSize{620, 620};
+// On the ribbon across the foot of the card; a child of the card, so it pages along with it.
+constexpr layout::Vec2 kNameAt{0, -240};
+constexpr float kArrowX = 640;
+constexpr layout::Vec2 kArrowSize{200, 200};
+
+}  // namespace
+
+void BuildPizzaSelectionScene(engine::Engine& engine) {
+  layout::SceneKit kit(engine);
+  kit.Camera();
+  layout::AddSoundManager(kit);
+  GameObject& canvas = kit.Canvas();
+  kit.FullScreen(canvas, "Background", "bg_pizza_selection");
+
+  auto& selection = engine.CreateObject("PizzaSelection").AddComponent<PizzaSelection>();
+  engine::Ref<PizzaSelection> ref = selection;
+  auto call = [ref](void (PizzaSelection::*method)()) {
+    return [ref, method] {
+      if (ref) (ref.get()->*method)();
+    };
+  };
+
+  for (int index = 0; index < PizzaSelection::kPizzaCount; ++index) {
+    const Pizza& pizza = kPizzas[static_cast<size_t>(index)];
+    GameObject& card = kit.Button(canvas, "PizzaCard" + std::to_string(index), pizza.picture,
+                                  kCardAt, kCardSize, [ref, index] {
+                                    if (ref) ref->SelectPizza(index);
+                                  });
+    kit.Label(card, "NameLabel", pizza.name, kNameAt, 56, layout::kInk, {560, 90});
+    // The first card is on show when the scene opens; the others wait small, as paging leaves
+    // them.
+    if (index > 0) {
+      card.localScale = {0.3f, 0.3f, 1};
+      card.SetActive(false);
+    }
+    selection.allBtns.push_back(card);
+  }
+
+  kit.Button(canvas, "NextButton", "btn_next", {kArrowX, kCardAt.y}, kArrowSize,
+             call(&PizzaSelection::Next));
+  kit.Button(canvas, "BackButton", "btn_prev", {-kArrowX, kCardAt.y}, kArrowSize,
+             call(&PizzaSelection::Back));
+  kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180},
+             call(&PizzaSelection::Home));
+
+  selection.Loading = kit.LoadingPanel(canvas, "3GroceryShop");
+  kit.Fade();
+}

@@ -1,0 +1,345 @@
+#include "pizza/shop/shoping_scene.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/flow/fade_screen.h"
+#include "core/pref_keys.h"
+#include "core/sound/sound_manager.h"
+#include "pizza/shop/cart.h"
+#include "pizza/shop/pop.h"
+#include "pizza/shop/scene_list.h"
+#include "pizza/shop/shoping_item.h"
+#include "platform/engine.h"
+#include "platform/input/touch_area.h"
+
+namespace {
+
+constexpr float kConveyorJumpHeight = 1, kConveyorJumpSeconds = 0.5f;
+constexpr double kPerItemSeconds = 0.5;
+constexpr float kScannerJumpHeight = 1, kScannerJumpSeconds = 1;
+constexpr float kScanSeconds = 2, kScannerRestSeconds = 1;
+constexpr engine::Vec3 kDialogPeak{1.2f, 1.2f, 1};
+constexpr float kDialogPopSeconds = 0.3f;
+constexpr double kHomeDelay = 2.5;
+constexpr const char* kHomeScene = "1MainMenu";
+
+SoundManager* Sounds() {
+  return SoundManager::instance.get();
+}
+
+// The saved visit count is a stored value: counting one more must not overflow it.
+int OneMore(int count) {
+  return count == std::numeric_limits<int>::max() ? count : count + 1;
+}
+
+}  // namespace
+
+ShopingScene::ShopingScene() {
+  Expose<&ShopingScene::RightDown>("RightDown");
+  Expose<&ShopingScene::RightUp>("RightUp");
+  Expose<&ShopingScene::LeftDown>("LeftDown");
+  Expose<&ShopingScene::LeftUp>("LeftUp");
+  Expose<&ShopingScene::ScrolledSecTime>("ScrolledSecTime");
+  Expose<&ShopingScene::TapToPayBill>("TapToPayBill");
+  Expose<&ShopingScene::ClickOk_NoItem>("ClickOk_NoItem");
+  Expose<&ShopingScene::Home>("Home");
+  Expose<&ShopingScene::TutContentMoved>("TutContentMoved");
+  Expose<&ShopingScene::TutCheesePointReached>("TutCheesePointReached");
+  Expose<&ShopingScene::TutCheeseAdded>("TutCheeseAdded");
+  Expose<&ShopingScene::ShowNoItemsInCartDialogue>("ShowNoItemsInCartDialogue");
+}
+
+// --- Saved progress -------------------------------------------------------------------------------
+
+int ShopingScene::TutCount() const {
+  return engine().preferences().GetInt(prefs::kTutCount);
+}
+
+void ShopingScene::SetTutorialStep(int step) {
+  engine().preferences().SetInt(prefs::kShopTut1, step);
+}
+
+// --- Scene parts ----------------------------------------------------------------------------------
+
+engine::GameObject* ShopingScene::Indicator(int index) {
+  return shop::EntryAt(engine(), indicators, index, "indicators");
+}
+
+engine::GameObject* ShopingScene::InputBlocker() {
+  return shop::EntryAt(engine(), raycastSets, 0, "raycastSets");
+}
+
+void ShopingScene::SetScrollable(bool scrollable) {
+  if (_scrollRect) _scrollRect->SetEnabled(scrollable);
+}
+
+void ShopingScene::SetArrowSound(bool playing) {
+  SoundManager* sounds = Sounds();
+  engine::AudioSource* cart = sounds ? sounds->cart_sound.get() : nullptr;
+  if (!cart) return;
+  if (!playing) {
+    cart->Stop();
+  } else if (!cart->isPlaying()) {
+    cart->Play();
+  }
+}
+
+void ShopingScene::SlideShelfTo(const engine::Ref<engine::GameObject>& marker,
+                                std::function<void()> done) {
+  if (!scrollContent || !marker) {
+    // Without the slide the scene would stay blocked: carry on as if it had ended.
+    engine().log().Error("shop: the shelf or its slide marker is missing");
+    if (done) done();
+    return;
+  }
+  engine()
+      .tweens()
+      .MoveX(*scrollContent, marker->position().x, kSlideSeconds)
+      .SetDelay(kSlideDelay)
+      .OnComplete(std::move(done));
+}
+
+void ShopingScene::OpenShelf(bool showCheeseSpot) {
+  SetScrollable(true);
+  shop::SetShown(InputBlocker(), false);
+  shop::SetShown(Indicator(kScrollHint), true);
+  shop::SetShown(cheeseSpotCollider.get(), showCheeseSpot);
+}
+
+// --- Start-up and every frame ---------------------------------------------------------------------
+
+void ShopingScene::Start() {
+  engine::Preferences& store = engine().preferences();
+  store.SetInt(prefs::kTutCount, OneMore(store.GetInt(prefs::kTutCount)));
+  entryStep_ = store.GetInt(prefs::kShopTut1);
+  shop::SetShown(InputBlocker(), true);
+
+  shopingItems.clear();
+  for (ShopingItem* item : engine().FindObjectsOfType<ShopingItem>()) {
+    item->SetTakeable(false);
+    shopingItems.emplace_back(item);
+  }
+
+  engine::Ref<ShopingScene> self = *this;
+  SlideShelfTo(scrollContentPos, [self] {
+    ShopingScene* scene = self.get();
+    if (!scene) return;
+    if (scene->entryStep_ == 0) {
+      scene->OpenShelf(true);
+      scene->SetTutorialStep(1);
+    } else {
+      scene->SetTutorialStep(1);
+      scene->StartRoutine(scene->OpenShelfLater());
+    }
+  });
+
+  if (SoundManager* sounds = Sounds()) sound::Play(sounds->bg_2);
+  engine().analytics().LogEvent("ShoppingScene_Start");
+}
+
+engine::Routine ShopingScene::OpenShelfLater() {
+  co_await engine::Wait(0.5);
+  OpenShelf(false);
+}
+
+void ShopingScene::Update() {
+  engine::Scrollbar* bar = _scrollBar.get();
+  const engine::GameObject* shelf = mainBg.get();
+  if (!bar || !shelf) return;
+  const float x = shelf->position().x;
+  if (isRightBtnPressed && bg_max && x > bg_max->position().x) {
+    bar->SetValue(bar->value() + kArrowStep);
+    return;
+  }
+  if (isLeftBtnPressed && bg_min && x < bg_min->position().x) {
+    bar->SetValue(bar->value() - kArrowStep);
+  }
+}
+
+// --- Arrows and scrolling -------------------------------------------------------------------------
+
+void ShopingScene::RightDown() {
+  isRightBtnPressed = true;
+  SetArrowSound(true);
+}
+
+void ShopingScene::RightUp() {
+  isRightBtnPressed = false;
+  SetArrowSound(false);
+}
+
+void ShopingScene::LeftDown() {
+  isLeftBtnPressed = true;
+  SetArrowSound(true);
+}
+
+void ShopingScene::LeftUp() {
+  isLeftBtnPressed = false;
+  SetArrowSound(false);
+}
+
+void ShopingScene::ScrolledSecTime() {
+  engine().log().Info("MOVED");
+  if (TutCount() <= 1) return;
+  engine::GameObject* hint = Indicator(kScrollHint);
+  if (!hint || !hint->activeSelf()) return;
+  hint->SetActive(false);
+  shop::SetShown(cheeseSpotCollider.get(), false);
+  SetScrollable(true);
+  for (const auto& item : shopingItems) {
+    if (item) item->SetTakeable(true);
+  }
+}
+
+// --- Tutorial -------------------------------------------------------------------------------------
+
+void ShopingScene::TutContentMoved() {
+  engine().log().Info("TUT 1");
+  shop::SetShown(Indicator(kScrollHint), true);
+  shop::SetShown(cheeseSpotCollider.get(), true);
+  SetScrollable(true);
+  SetTutorialStep(1);
+}
+
+void ShopingScene::TutCheesePointReached() {
+  if (TutCount() >= 2) return;
+  shop::SetShown(Indicator(kScrollHint), false);
+  SetScrollable(false);
+  // The scroll view follows its scrollbar even while switched off.
+  if (_scrollBar) _scrollBar->SetValue(kCheeseBesideCart);
+  if (cheeseItem) cheeseItem->SetTakeable(true);
+  shop::SetShown(Indicator(kCheeseHint), true);
+  SetTutorialStep(ShopingItem::kCheeseStep);
+}
+
+void ShopingScene::TutCheeseAdded() {
+  if (TutCount() >= 2) return;
+  shop::SetShown(Indicator(kCheeseHint), false);
+  shop::SetShown(InputBlocker(), true);
+  engine::Ref<ShopingScene> self = *this;
+  SlideShelfTo(scrollContentEndPos, [self] {
+    ShopingScene* scene = self.get();
+    if (!scene) return;
+    shop::SetShown(scene->Indicator(kPayHint), true);
+    shop::SetShown(scene->InputBlocker(), false);
+    scene->SetTutorialStep(ShopingItem::kCheckoutStep);
+  });
+}
+
+// --- Checkout -------------------------------------------------------------------------------------
+
+void ShopingScene::TapToPayBill() {
+  shop::SetShown(Indicator(kPayHint), false);
+  StartRoutine(Checkout());
+}
+
+void ShopingScene::SendToConveyor(engine::GameObject& item) {
+  if (tapToPayButton) item.SetParent(tapToPayButton.get(), true);
+  if (engine::GameObject* slot = shop::EntryAt(engine(), conveyerBeltPositions, con_pos_counter,
+                                               "conveyerBeltPositions")) {
+    engine().tweens().Jump(item, slot->position(), kConveyorJumpHeight, 1, kConveyorJumpSeconds);
+  }
+  // Items beyond the last slot all go to the last slot.
+  if (int64_t{con_pos_counter} < static_cast<int64_t>(conveyerBeltPositions.size()) - 1) {
+    ++con_pos_counter;
+  }
+}
+
+engine::Routine ShopingScene::Checkout() {
+  Cart* cart = _cart.get();
+  if (!cart) engine().log().Error("shop: the scene has no cart");
+  if (!cart || cart->itemsInCart.empty()) {
+    if (SoundManager* sounds = Sounds()) sounds->PlayClickSound();
+    ShowNoItemsInCartDialogue();
+    co_return;
+  }
+  if (SoundManager* sounds = Sounds()) sound::Play(sounds->coinsConsumed_sound);
+  is_allowed_to_add_items = false;
+  shop::SetShown(tapToPayBillObject.get(), false);
+  if (engine::Button* pay = tapToPayButton ? tapToPayButton->GetComponent<engine::Button>() : nullptr) {
+    pay->SetEnabled(false);
+  }
+  if (_scrollBar) _scrollBar->SetEnabled(false);
+
+  const std::vector<engine::Ref<engine::GameObject>> items = cart->itemsInCart;
+  for (const auto& ref : items) {
+    if (engine::GameObject* item = ref.get()) SendToConveyor(*item);
+    co_await engine::Wait(kPerItemSeconds);
+  }
+  co_await engine::Wait(1);
+
+  auto marker = [this](size_t index) -> engine::GameObject* {
+    engine::GameObject* m = scannerPos[index].get();
+    if (!m) engine().log().Error("shop: scanner marker " + std::to_string(index) + " is missing");
+    return m;
+  };
+  engine::TweenManager& tweens = engine().tweens();
+  if (!scanner) engine().log().Error("shop: the scene has no scanner");
+  if (engine::GameObject* start = marker(0); scanner && start) {
+    tweens.Jump(*scanner, start->position(), kScannerJumpHeight, 1, kScannerJumpSeconds);
+  }
+  co_await engine::Wait(kScannerJumpSeconds);
+  if (scanner) shop::SetShown(scanner->GetChild(0), true);
+  if (engine::GameObject* end = marker(1); scanner && end) {
+    tweens.Move(*scanner, end->position(), kScanSeconds);
+  }
+  co_await engine::Wait(kScanSeconds);
+  if (engine::GameObject* start = marker(0); scanner && start) {
+    tweens.Move(*scanner, start->position(), kScanSeconds);
+  }
+  co_await engine::Wait(kScanSeconds);
+  co_await engine::Wait(0.2);
+  if (engine::GameObject* rest = marker(2); scanner && rest) {
+    tweens.Move(*scanner, rest->position(), kScannerRestSeconds);
+  }
+  if (SoundManager* sounds = Sounds()) sounds->PlayParticleSound();
+  if (machineTxt) machineTxt->text = "All Set";
+  co_await engine::Wait(0.1);
+  if (machineTxt) machineTxt->text = "Good Luck!";
+  co_await engine::Wait(0.1);
+  co_await Leave();
+}
+
+engine::Routine ShopingScene::Leave() {
+  co_await engine::Wait(0.5);
+  if (auto* fade = engine().FindObjectOfType<FadeScreen>()) fade->FadeToBlack();
+  co_await engine::Wait(1);
+  if (Loading) Loading->SetActive(true);
+  engine().analytics().LogEvent("ShoppingScene_End");
+}
+
+// --- Dialogs and home -----------------------------------------------------------------------------
+
+void ShopingScene::ShowNoItemsInCartDialogue() {
+  engine::GameObject* dialog = noItemsIncartDialogue.get();
+  if (!dialog) return;
+  dialog->SetActive(true);
+  shop::Pop(*dialog, kDialogPeak, kDialogPopSeconds, engine::Vec3::One(), kDialogPopSeconds);
+}
+
+void ShopingScene::ClickOk_NoItem() {
+  engine::GameObject* dialog = noItemsIncartDialogue.get();
+  if (!dialog) return;
+  engine().tweens().Kill(*dialog);
+  dialog->SetActive(false);
+  dialog->localScale = engine::Vec3::One();
+}
+
+void ShopingScene::Home() {
+  StartRoutine(HomeLater());
+}
+
+engine::Routine ShopingScene::HomeLater() {
+  co_await engine::Wait(kHomeDelay);
+  engine().LoadScene(kHomeScene);
+}
+
+// --- Cheese spot ----------------------------------------------------------------------------------
+
+void CheeseSpotTrigger::OnTriggerEnter(engine::GameObject& other) {
+  if (other.name != kCartName) return;
+  // Once per visit, however often the cart passes.
+  if (auto* area = gameObject().GetComponent<engine::TouchArea>()) area->SetEnabled(false);
+  if (_Script) _Script->TutCheesePointReached();
+}

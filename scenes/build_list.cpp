@@ -1,5 +1,7 @@
 #include "scenes/build_list.h"
 
+#include "core/flow/loading_screen.h"
+#include "core/flow/ui_button.h"
 #include "core/game_manager.h"
 #include "frontend/coming_soon/coming_soon_scene.h"
 #include "frontend/consent/consent_scene.h"
@@ -8,8 +10,6 @@
 #include "frontend/splash/splash_scenes.h"
 #include "frontend/splash/splash_variants.h"
 #include "pizza/selection/pizza_selection_scene.h"
-#include "core/flow/loading_screen.h"
-#include "core/flow/ui_button.h"
 #include "platform/engine.h"
 
 namespace scenes {
@@ -35,33 +35,34 @@ void DoughMakingStandIn(engine::Engine& engine) {
 }
 
 void OrderStandIn(engine::Engine& engine) {
-  BuildComingSoon(engine, {"Cake orders", true, [](layout::SceneKit& kit, layout::GameObject& c) {
-                             auto& e = kit.engine();
-                             auto& onwards = e.CreateObject("Onwards");
-                             onwards.AddComponent<unicorn::splashUnicorn>().main_scene =
-                                 "2_Selection";
-                             // A tap shows the short loading overlay before the timer moves on.
-                             auto& overlay = kit.FullScreen(c, "ShortLoading", "loading_panel");
-                             auto& shortLoading = overlay.AddComponent<LoadingNew>();
-                             shortLoading.LoadingObject = overlay;
-                             shortLoading.FillBar = kit.FillBar(overlay, "Bar", {0, -380});
-                             overlay.SetActive(false);
-                             auto& panel = e.CreateObject("TapToContinue", &c);
-                             auto& tap = panel.AddComponent<TapToContinue>();
-                             tap.AdLoadingObject = overlay;
-                             engine::Ref<TapToContinue> ref = tap;
-                             kit.Button(panel, "ContinueButton", "btn_continue", {0, -150},
-                                        {260, 260}, [ref] {
-                                          if (ref) ref->OnClickContinue();
-                                        });
-                           }});
+  BuildComingSoon(
+      engine, {"Cake orders", true, [](layout::SceneKit& kit, layout::GameObject& c) {
+                 auto& e = kit.engine();
+                 auto& onwards = e.CreateObject("Onwards");
+                 onwards.AddComponent<unicorn::splashUnicorn>().main_scene = "2_Selection";
+                 // A tap shows the short loading overlay before the timer moves on.
+                 auto& overlay = kit.FullScreen(c, "ShortLoading", "loading_panel");
+                 auto& shortLoading = overlay.AddComponent<LoadingNew>();
+                 shortLoading.LoadingObject = overlay;
+                 shortLoading.FillBar = kit.FillBar(overlay, "Bar", {0, -380});
+                 overlay.SetActive(false);
+                 auto& panel = e.CreateObject("TapToContinue", &c);
+                 auto& tap = panel.AddComponent<TapToContinue>();
+                 tap.AdLoadingObject = overlay;
+                 engine::Ref<TapToContinue> ref = tap;
+                 kit.Button(panel, "ContinueButton", "btn_continue", {0, -150}, {260, 260}, [ref] {
+                   if (ref) ref->OnClickContinue();
+                 });
+               }});
 }
 
 void MenuBoundStandIn(engine::Engine& engine, const char* title, bool cake, const char* menu) {
-  BuildComingSoon(engine, {title, cake, [menu](layout::SceneKit& kit, layout::GameObject&) {
-                             kit.engine().CreateObject("Onwards").AddComponent<unicorn::splashUnicorn>()
-                                 .main_scene = menu;
-                           }});
+  BuildComingSoon(
+      engine,
+      {title, cake, [menu](layout::SceneKit& kit, layout::GameObject&) {
+         kit.engine().CreateObject("Onwards").AddComponent<unicorn::splashUnicorn>().main_scene =
+             menu;
+       }});
 }
 
 }  // namespace
@@ -78,18 +79,16 @@ engine::BuildList GameBuildList() {
   add("1MainMenu", BuildMainMenuScene);
   add("ModeSelection", BuildModeSelectionScene);
   add("2PizzaSelection", BuildPizzaSelectionScene);
-  add("3GroceryShop", [](engine::Engine& e) {
-    MenuBoundStandIn(e, "Grocery shop", false, "5DoughMaking");
-  });
+  add("3GroceryShop",
+      [](engine::Engine& e) { MenuBoundStandIn(e, "Grocery shop", false, "5DoughMaking"); });
   add("5DoughMaking", DoughMakingStandIn);
   add("1_MainMenu", BuildWelcomeBackSplash);  // must follow the dough making stand-in
   add("Order", OrderStandIn);
   add("2_Selection", BuildCakeSplashNew);
   add("MainMenuUnicorn", BuildCakeMainMenuScene);
   add("CakeSplash", BuildCakeSplash);
-  add("CakeSelectionUnicorn", [](engine::Engine& e) {
-    MenuBoundStandIn(e, "Cake shop", true, "MainMenuUnicorn");
-  });
+  add("CakeSelectionUnicorn",
+      [](engine::Engine& e) { MenuBoundStandIn(e, "Cake shop", true, "MainMenuUnicorn"); });
   return list;
 }
 

@@ -19,7 +19,7 @@ struct AutoplayOptions {
 
 // The command line of kitchen-sim, checked.
 struct Options {
-  std::optional<std::filesystem::path> prefsDirectory;  // none: preferences in memory only
+  std::optional<std::filesystem::path> prefsDirectory;   // none: preferences in memory only
   std::optional<std::filesystem::path> assetsDirectory;  // none: the build's own assets
   std::optional<std::filesystem::path> screenshotDirectory;
   int framesPerSecond = 60;

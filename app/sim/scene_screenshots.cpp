@@ -12,7 +12,7 @@ namespace sim {
 namespace {
 // Every scene opens with a 1.5 s fade from covered to clear; the picture is taken once it is clear.
 constexpr double kMomentAfterLoad = 1.6;
-}
+}  // namespace
 
 std::optional<Stop> ShootEachScene(Session& session, ScreenshotFunction screenshot,
                                    const std::filesystem::path& directory) {

@@ -46,7 +46,8 @@ void Session::AfterEveryFrame(std::function<void()> listener) {
   if (afterFrame_.empty()) {
     host_->SetAfterFrame([this] {
       // Index loop: a listener may add another.
-      for (size_t i = 0; i < afterFrame_.size(); ++i) afterFrame_[i]();
+      for (size_t i = 0; i < afterFrame_.size(); ++i)
+        afterFrame_[i]();
     });
   }
   afterFrame_.push_back(std::move(listener));

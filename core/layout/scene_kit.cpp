@@ -103,7 +103,8 @@ engine::Ref<engine::AudioSource> SceneKit::Sound(GameObject& parent, std::string
 std::vector<engine::Ref<engine::AudioSource>> SceneKit::Sounds(
     GameObject& parent, std::initializer_list<const char*> clips) {
   std::vector<engine::Ref<engine::AudioSource>> out;
-  for (const char* clip : clips) out.push_back(Sound(parent, clip));
+  for (const char* clip : clips)
+    out.push_back(Sound(parent, clip));
   return out;
 }
 

@@ -23,6 +23,15 @@ using engine::Vec2;
 
 inline constexpr engine::Color kInk{0.23f, 0.16f, 0.10f, 1};  // the dark outline colour of the art
 
+// A click handler that runs a component's operation while the component exists.
+template <class Component>
+std::function<void()> Call(Component& component, void (Component::*operation)()) {
+  engine::Ref<Component> ref = component;
+  return [ref, operation] {
+    if (ref) (ref.get()->*operation)();
+  };
+}
+
 class SceneKit {
  public:
   explicit SceneKit(engine::Engine& engine) : engine_(engine) {}
@@ -37,8 +46,8 @@ class SceneKit {
                       Vec2 fallbackSize);
   // A picture stretched over the whole design screen.
   GameObject& FullScreen(GameObject& parent, std::string name, std::string picture);
-  GameObject& Label(GameObject& parent, std::string name, std::string text, Vec2 at,
-                    float fontSize, engine::Color color = kInk, Vec2 box = {1200, 140});
+  GameObject& Label(GameObject& parent, std::string name, std::string text, Vec2 at, float fontSize,
+                    engine::Color color = kInk, Vec2 box = {1200, 140});
   // A picture that clicks: the handler runs on release over it.
   GameObject& Button(GameObject& parent, std::string name, std::string picture, Vec2 at,
                      Vec2 fallbackSize, std::function<void()> onClick);

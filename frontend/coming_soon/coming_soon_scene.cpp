@@ -4,14 +4,8 @@
 
 void BuildComingSoon(engine::Engine& engine, const ComingSoon& scene) {
   layout::SceneKit kit(engine);
-  kit.Camera();
-  if (scene.cakeMode) {
-    layout::AddSoundManagerUnicorn(kit);
-  } else {
-    layout::AddSoundManager(kit);
-  }
-  layout::GameObject& canvas = kit.Canvas();
-  kit.FullScreen(canvas, "Background", "bg_coming_soon");
+  layout::GameObject& canvas = layout::BeginScene(
+      kit, "bg_coming_soon", scene.cakeMode ? layout::Mode::kCake : layout::Mode::kPizza);
   kit.Label(canvas, "Title", scene.title, {0, 330}, 88);
   kit.Label(canvas, "Message", "This kitchen is still being built. Back soon!", {0, 210}, 52,
             layout::kInk, {1400, 90});

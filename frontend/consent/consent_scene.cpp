@@ -10,10 +10,7 @@ using layout::GameObject;
 
 void BuildConsentScene(engine::Engine& engine) {
   layout::SceneKit kit(engine);
-  kit.Camera();
-  layout::AddSoundManager(kit);
-  GameObject& canvas = kit.Canvas();
-  kit.FullScreen(canvas, "Background", "bg_consent");
+  GameObject& canvas = layout::BeginScene(kit, "bg_consent");
 
   GameObject& panel = kit.Picture(canvas, "PrivacyPanel", "panel_policy", {0, 40}, {1100, 700});
   auto& visit = panel.AddComponent<PrivacyVisit>();

@@ -16,8 +16,9 @@ namespace {
 void AddTitleAnimation(GameObject& title, float restingY) {
   auto opening = std::make_shared<engine::AnimationClip>();
   opening->duration = 0.8f;
-  opening->Curve("", engine::AnimatedProperty::kPositionY,
-                 {{0, restingY + 500}, {0.6f, restingY - 20}, {0.8f, restingY}})
+  opening
+      ->Curve("", engine::AnimatedProperty::kPositionY,
+              {{0, restingY + 500}, {0.6f, restingY - 20}, {0.8f, restingY}})
       .Event(0.8f, "AnimatorOff");
   auto closing = std::make_shared<engine::AnimationClip>();
   closing->duration = 0.6f;
@@ -27,22 +28,11 @@ void AddTitleAnimation(GameObject& title, float restingY) {
   animator.AddState("loadingStart", opening);
   animator.AddState("loadingEnd", closing);
 }
-
-template <class Component, class Method>
-std::function<void()> Call(Component& component, Method method) {
-  engine::Ref<Component> ref = component;
-  return [ref, method] {
-    if (ref) (ref.get()->*method)();
-  };
-}
 }  // namespace
 
 void BuildMainMenuScene(engine::Engine& engine) {
   layout::SceneKit kit(engine);
-  kit.Camera();
-  layout::AddSoundManager(kit);
-  GameObject& canvas = kit.Canvas();
-  kit.FullScreen(canvas, "Background", "bg_menu");
+  GameObject& canvas = layout::BeginScene(kit, "bg_menu");
   GameObject& title = kit.Picture(canvas, "Logo", "logo_tinykitchen", {0, 260}, {900, 360});
   title.AddComponent<LoaderUnLoader>();
   title.AddComponent<LoadingAnimHandler>();
@@ -56,13 +46,13 @@ void BuildMainMenuScene(engine::Engine& engine) {
   menuObject.AddComponent<LevelCompleteAnalytics>();
 
   kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360},
-             Call(menu, &MainMenu::ClickPlayButton));
+             layout::Call(menu, &MainMenu::ClickPlayButton));
   kit.Button(canvas, "RateButton", "btn_rate", {560, -400}, {200, 200},
-             Call(menu, &MainMenu::RateUs));
+             layout::Call(menu, &MainMenu::RateUs));
   kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200},
-             Call(menu, &MainMenu::MoreGames));
+             layout::Call(menu, &MainMenu::MoreGames));
   kit.Button(canvas, "PrivacyButton", "btn_privacy", {780, 420}, {200, 200},
-             Call(menu, &MainMenu::PrivacyPolicy));
+             layout::Call(menu, &MainMenu::PrivacyPolicy));
 
   // The cake party: a scene button through a loading screen of its own.
   GameObject& cakeButton =
@@ -77,10 +67,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
 
 void BuildCakeMainMenuScene(engine::Engine& engine) {
   layout::SceneKit kit(engine);
-  kit.Camera({1.0f, 0.9f, 0.94f, 1});
-  layout::AddSoundManagerUnicorn(kit);
-  GameObject& canvas = kit.Canvas();
-  kit.FullScreen(canvas, "Background", "bg_cake_menu");
+  GameObject& canvas = layout::BeginScene(kit, "bg_cake_menu", layout::Mode::kCake);
   GameObject& title = kit.Picture(canvas, "Logo", "logo_cake", {0, 260}, {900, 360});
   title.AddComponent<LoaderUnLoaderUnicorn>();
   title.AddComponent<LoadingAnimHandler>();
@@ -92,10 +79,10 @@ void BuildCakeMainMenuScene(engine::Engine& engine) {
   menu.PP_Link = std::string(settings::kPrivacyPolicyUrl);
 
   kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360},
-             Call(menu, &unicorn::MainMenu::ClickOnPlay));
+             layout::Call(menu, &unicorn::MainMenu::ClickOnPlay));
   kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200},
-             Call(menu, &unicorn::MainMenu::ClickMoreGames));
+             layout::Call(menu, &unicorn::MainMenu::ClickMoreGames));
   kit.Button(canvas, "PrivacyButton", "btn_privacy", {780, 420}, {200, 200},
-             Call(menu, &unicorn::MainMenu::ClickPrivacyPolicy));
+             layout::Call(menu, &unicorn::MainMenu::ClickPrivacyPolicy));
   kit.Fade();
 }

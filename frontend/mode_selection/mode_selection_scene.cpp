@@ -8,25 +8,16 @@ using layout::GameObject;
 
 void BuildModeSelectionScene(engine::Engine& engine) {
   layout::SceneKit kit(engine);
-  kit.Camera();
-  layout::AddSoundManager(kit);
-  GameObject& canvas = kit.Canvas();
-  kit.FullScreen(canvas, "Background", "bg_mode");
+  GameObject& canvas = layout::BeginScene(kit, "bg_mode");
 
   auto& mode = engine.CreateObject("ModeSelection").AddComponent<ModeSelection>();
-  engine::Ref<ModeSelection> ref = mode;
-  auto call = [ref](void (ModeSelection::*method)()) {
-    return [ref, method] {
-      if (ref) (ref.get()->*method)();
-    };
-  };
-  GameObject& pizza = kit.Button(canvas, "PizzaButton", "card_pizza_mode", {-420, -20},
-                                 {560, 640}, call(&ModeSelection::Pizza));
-  kit.Label(pizza, "Label", "Pizza", {0, -250}, 84);
-  GameObject& cake = kit.Button(canvas, "CakeButton", "card_cake_mode", {420, -20}, {560, 640},
+  auto call = [&mode](void (ModeSelection::*method)()) { return layout::Call(mode, method); };
+  GameObject& pizza = kit.Button(canvas, "PizzaButton", "card_pizza_mode", {-420, 30}, {560, 640},
+                                 call(&ModeSelection::Pizza));
+  kit.Label(pizza, "Label", "Pizza", {0, -385}, 84);
+  GameObject& cake = kit.Button(canvas, "CakeButton", "card_cake_mode", {420, 30}, {560, 640},
                                 call(&ModeSelection::Cake));
-  kit.Label(cake, "Label", "Cake", {0, -250}, 84);
-  kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180},
-             call(&ModeSelection::Home));
+  kit.Label(cake, "Label", "Cake", {0, -385}, 84);
+  kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180}, call(&ModeSelection::Home));
   kit.Fade();
 }

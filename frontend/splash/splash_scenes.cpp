@@ -1,57 +1,49 @@
 #include "frontend/splash/splash_scenes.h"
 
-#include "core/layout/scene_kit.h"
 #include "core/layout/sound_kit.h"
 #include "frontend/splash/splash_variants.h"
 
 using layout::GameObject;
 
 namespace {
-// Background, logo, chef and the bar; returns the bar for the scene's splash component.
-engine::Image& SplashLayout(layout::SceneKit& kit, const char* background, const char* logo,
-                            GameObject** canvasOut) {
-  kit.Camera();
-  GameObject& canvas = kit.Canvas();
-  kit.FullScreen(canvas, "Background", background);
+
+// Every splash: its background, the logo, the chef and the bar that its splash component fills.
+// Returns the canvas; the bar goes to the component.
+template <class SplashComponent, engine::Ref<engine::Image> SplashComponent::*bar>
+GameObject& BuildSplash(engine::Engine& engine, const char* background, const char* logo,
+                        layout::Mode mode) {
+  layout::SceneKit kit(engine);
+  GameObject& canvas = layout::BeginScene(kit, background, mode);
   kit.Picture(canvas, "Logo", logo, {0, 250}, {900, 360});
   kit.Picture(canvas, "Chef", "chef", {-620, -160}, {420, 560});
-  *canvasOut = &canvas;
-  return kit.FillBar(canvas, "SplashBar", {0, -380});
+  engine::Image& fill = kit.FillBar(canvas, "SplashBar", {0, -380});
+  fill.gameObject().AddComponent<SplashComponent>().*bar = fill;
+  return canvas;
 }
+
 }  // namespace
 
 void BuildSplashScene(engine::Engine& engine) {
-  layout::SceneKit kit(engine);
-  GameObject* canvas = nullptr;
-  engine::Image& bar = SplashLayout(kit, "bg_splash", "logo_tinykitchen", &canvas);
-  layout::AddSoundManager(kit);
-  bar.gameObject().AddComponent<SplashScript>().fillBar = bar;
+  GameObject& canvas = BuildSplash<SplashScript, &SplashScript::fillBar>(
+      engine, "bg_splash", "logo_tinykitchen", layout::Mode::kPizza);
   // A thin shine under the logo that fills by itself, just for show.
-  engine::Image& shine = kit.FillBar(*canvas, "LogoShine", {0, 60});
+  layout::SceneKit kit(engine);
+  engine::Image& shine = kit.FillBar(canvas, "LogoShine", {0, 60});
   shine.gameObject().parent()->localScale = {0.5f, 0.3f, 1};
   shine.gameObject().AddComponent<logoManager>().fillBar = shine;
 }
 
 void BuildWelcomeBackSplash(engine::Engine& engine) {
-  layout::SceneKit kit(engine);
-  GameObject* canvas = nullptr;
-  engine::Image& bar = SplashLayout(kit, "bg_splash", "logo_tinykitchen", &canvas);
-  layout::AddSoundManager(kit);
-  bar.gameObject().AddComponent<splashScene>().fillBar = bar;
+  BuildSplash<splashScene, &splashScene::fillBar>(engine, "bg_splash", "logo_tinykitchen",
+                                                  layout::Mode::kPizza);
 }
 
 void BuildCakeSplash(engine::Engine& engine) {
-  layout::SceneKit kit(engine);
-  GameObject* canvas = nullptr;
-  engine::Image& bar = SplashLayout(kit, "bg_cake_menu", "logo_cake", &canvas);
-  layout::AddSoundManagerUnicorn(kit);
-  bar.gameObject().AddComponent<SplashUnicorn>().fillbar = bar;
+  BuildSplash<SplashUnicorn, &SplashUnicorn::fillbar>(engine, "bg_cake_menu", "logo_cake",
+                                                      layout::Mode::kCake);
 }
 
 void BuildCakeSplashNew(engine::Engine& engine) {
-  layout::SceneKit kit(engine);
-  GameObject* canvas = nullptr;
-  engine::Image& bar = SplashLayout(kit, "bg_cake_menu", "logo_cake", &canvas);
-  layout::AddSoundManagerUnicorn(kit);
-  bar.gameObject().AddComponent<SplashUnicornNew>().fillbar = bar;
+  BuildSplash<SplashUnicornNew, &SplashUnicornNew::fillbar>(engine, "bg_cake_menu", "logo_cake",
+                                                            layout::Mode::kCake);
 }

@@ -39,17 +39,12 @@ constexpr layout::Vec2 kArrowSize{200, 200};
 
 void BuildPizzaSelectionScene(engine::Engine& engine) {
   layout::SceneKit kit(engine);
-  kit.Camera();
-  layout::AddSoundManager(kit);
-  GameObject& canvas = kit.Canvas();
-  kit.FullScreen(canvas, "Background", "bg_pizza_selection");
+  GameObject& canvas = layout::BeginScene(kit, "bg_pizza_selection");
 
   auto& selection = engine.CreateObject("PizzaSelection").AddComponent<PizzaSelection>();
   engine::Ref<PizzaSelection> ref = selection;
-  auto call = [ref](void (PizzaSelection::*method)()) {
-    return [ref, method] {
-      if (ref) (ref.get()->*method)();
-    };
+  auto call = [&selection](void (PizzaSelection::*method)()) {
+    return layout::Call(selection, method);
   };
 
   for (int index = 0; index < PizzaSelection::kPizzaCount; ++index) {

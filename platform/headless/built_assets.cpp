@@ -19,7 +19,8 @@ BuiltAssets LoadBuiltAssets(const std::filesystem::path& assetsDirectory, Log& l
     return assets;
   }
   const SoundManifest manifest = ParseSoundManifest(text);
-  for (const std::string& error : manifest.errors) log.Error(soundManifest.string() + ": " + error);
+  for (const std::string& error : manifest.errors)
+    log.Error(soundManifest.string() + ": " + error);
   assets.sounds = std::make_unique<MemorySoundCatalogue>(SilentCatalogue(manifest));
   return assets;
 }

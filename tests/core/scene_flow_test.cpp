@@ -157,7 +157,8 @@ TEST(SceneAnimation, PlaysTheOpeningClipAndClipEventsSwitchTheAnimatorOff) {
   auto& title = f.Object("Title").object();
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->duration = 0.5f;
-  clip->Curve("", engine::AnimatedProperty::kPositionY, {{0, 5}, {0.5f, 0}}).Event(0.5f, "AnimatorOff");
+  clip->Curve("", engine::AnimatedProperty::kPositionY, {{0, 5}, {0.5f, 0}})
+      .Event(0.5f, "AnimatorOff");
   auto& animator = title.AddComponent<engine::Animator>();
   animator.AddState("loadingStart", clip);
   animator.AddState("loadingEnd", clip);

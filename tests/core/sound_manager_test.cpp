@@ -18,7 +18,8 @@ TEST(SoundManager, ClickGroupPicksEachMemberAboutEquallyAndNeverOutOfRange) {
   kit::Fixture f;
   auto& object = f.Object("SoundManager").object();
   auto& m = object.AddComponent<SoundManager>();
-  for (const char* name : {"a", "b", "c"}) m.list_click_sounds.push_back(Source(f, object, name));
+  for (const char* name : {"a", "b", "c"})
+    m.list_click_sounds.push_back(Source(f, object, name));
   std::array<int, 3> counts{};
   for (int i = 0; i < 1000; ++i) {
     m.PlayClickSound();
@@ -27,7 +28,8 @@ TEST(SoundManager, ClickGroupPicksEachMemberAboutEquallyAndNeverOutOfRange) {
       m.list_click_sounds[k]->Stop();
     }
   }
-  for (int count : counts) EXPECT_NEAR(count, 333, 60);
+  for (int count : counts)
+    EXPECT_NEAR(count, 333, 60);
   EXPECT_EQ(counts[0] + counts[1] + counts[2], 1000);
 }
 
@@ -39,7 +41,8 @@ TEST(SoundManager, EmptyGroupsPlayNothingAndAppreciationPlaysThreeThings) {
   m.PlayFireworkds_Par();
   m.list_appreciation_sounds.push_back(Source(f, object, "praise"));
   m.list_particle_sounds.push_back(Source(f, object, "sparkle"));
-  auto& confetti = f.engine().CreateObject("Confetti", &object).AddComponent<engine::ParticleEffect>();
+  auto& confetti =
+      f.engine().CreateObject("Confetti", &object).AddComponent<engine::ParticleEffect>();
   m.confeti.push_back(confetti);
   m.PlayAppreciationSound();
   EXPECT_TRUE(m.list_appreciation_sounds[0]->isPlaying());

@@ -33,8 +33,9 @@ TEST(GameScenes, TheFixedPositionsHoldTheConsentTheSplashAndTheMainMenu) {
   EXPECT_EQ(list.At(0)->name, "PrivacyConsent");
   EXPECT_EQ(list.At(1)->name, "Splash");
   EXPECT_EQ(list.At(2)->name, "1MainMenu");
-  for (const char* name : {"ModeSelection", "2PizzaSelection", "5DoughMaking", "Order",
-                           "CakeSelectionUnicorn", "MainMenuUnicorn", "1_MainMenu", "2_Selection"}) {
+  for (const char* name :
+       {"ModeSelection", "2PizzaSelection", "5DoughMaking", "Order", "CakeSelectionUnicorn",
+        "MainMenuUnicorn", "1_MainMenu", "2_Selection"}) {
     EXPECT_TRUE(list.IndexOf(name)) << name;
   }
 }

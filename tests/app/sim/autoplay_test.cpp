@@ -44,21 +44,20 @@ bool InOrder(const std::vector<std::string>& story, const std::vector<std::strin
 
 TEST(Autoplay, FirstRunWaitsForConsentThenPlaysIntoPizzaMode) {
   ScratchDirectory prefs;
-  const SimResult first = RunGame({"--prefs", prefs.path().string(), "--autoplay", "pizza",
-                                   "--scenes", "--events", "--input"});
+  const SimResult first = RunGame(
+      {"--prefs", prefs.path().string(), "--autoplay", "pizza", "--scenes", "--events", "--input"});
   ASSERT_EQ(first.status, 0) << first.err;
   const auto story = Story(first);
   ASSERT_GE(story.size(), 3u);
   EXPECT_EQ(story[0], R"("scene":"PrivacyConsent"})");
   EXPECT_EQ(story[1], R"("input":"press","object":"AcceptButton"})") << "the consent waits";
-  EXPECT_TRUE(InOrder(
-      story,
-      {R"("input":"release","object":"AcceptButton"})", R"("scene":"Splash"})",
-       R"("scene":"1MainMenu"})", R"("event":"MainMenu"})",
-       R"("input":"release","object":"PlayButton"})", R"("scene":"ModeSelection"})",
-       R"("event":"ModeSelection"})", R"("input":"release","object":"PizzaButton"})",
-       R"("event":"PizzaSelect"})", R"("scene":"2PizzaSelection"})",
-       R"("input":"release","object":"PizzaCard0"})", R"("event":"LevelStart0"})"}))
+  EXPECT_TRUE(
+      InOrder(story, {R"("input":"release","object":"AcceptButton"})", R"("scene":"Splash"})",
+                      R"("scene":"1MainMenu"})", R"("event":"MainMenu"})",
+                      R"("input":"release","object":"PlayButton"})", R"("scene":"ModeSelection"})",
+                      R"("event":"ModeSelection"})", R"("input":"release","object":"PizzaButton"})",
+                      R"("event":"PizzaSelect"})", R"("scene":"2PizzaSelection"})",
+                      R"("input":"release","object":"PizzaCard0"})", R"("event":"LevelStart0"})"}))
       << first.out;
   EXPECT_TRUE(first.err.empty()) << first.err;
 

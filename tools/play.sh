@@ -14,6 +14,7 @@ fi
 if [ -x build/release/app/desktop/kitchen ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset): running the simulator instead."
 else
-  echo "The desktop window is not built yet: running the simulator instead."
+  echo "The desktop program is not built: running the simulator instead."
 fi
-exec build/release/app/sim/kitchen-sim --scenes --events --log --seconds 10 "$@"
+# The simulator plays both modes by itself and says what happens, one JSON line at a time.
+exec build/release/app/sim/kitchen-sim --autoplay all --scenes --events --input "$@"

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "platform/backends/sdl/letterbox.h"
-#include "platform/core/game_object.h"  // input.h needs it complete
 #include "platform/input/input.h"
 
 union SDL_Event;

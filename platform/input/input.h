@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/input/pointer_handler.h"
@@ -11,7 +12,6 @@
 namespace engine {
 
 class Engine;
-class GameObject;
 
 // One finger and the back key. Hosts queue what the device reported; the engine delivers it at
 // the pointer step of the next frame. A second finger is ignored while the first is down.

@@ -10,6 +10,7 @@
 #include "frontend/splash/splash_scenes.h"
 #include "frontend/splash/splash_variants.h"
 #include "pizza/selection/pizza_selection_scene.h"
+#include "pizza/shop/shop_scene.h"
 #include "platform/engine.h"
 
 namespace scenes {
@@ -79,8 +80,7 @@ engine::BuildList GameBuildList() {
   add("1MainMenu", BuildMainMenuScene);
   add("ModeSelection", BuildModeSelectionScene);
   add("2PizzaSelection", BuildPizzaSelectionScene);
-  add("3GroceryShop",
-      [](engine::Engine& e) { MenuBoundStandIn(e, "Grocery shop", false, "5DoughMaking"); });
+  add("3GroceryShop", BuildShopScene);
   add("5DoughMaking", DoughMakingStandIn);
   add("1_MainMenu", BuildWelcomeBackSplash);  // must follow the dough making stand-in
   add("Order", OrderStandIn);

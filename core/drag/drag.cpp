@@ -46,7 +46,9 @@ void DraggableObject::OnPointerUp(const engine::PointerEvent& /*event*/) {
       .tweens()
       .Jump(gameObject(), old_position, kReturnJumpHeight, 1, kReturnSeconds)
       .OnComplete([self] {
-        if (self) self->SetTouchAreaOn(true);
+        if (!self) return;
+        self->SetTouchAreaOn(true);
+        self->OnReturnLanded();
       });
 }
 

@@ -56,6 +56,8 @@ class DraggableObject : public engine::Component, public engine::PointerHandler 
  protected:
   // Switches the object's touch area; an object without one has nothing to switch.
   void SetTouchAreaOn(bool on);
+  // Runs when the hop back has landed and the touch area is on again.
+  virtual void OnReturnLanded() {}
 
  private:
   engine::Vec3 WorldPointOf(engine::Vec2 screen) const;

@@ -16,9 +16,8 @@
 namespace {
 // Prices are scene values; a bill past the integer range would be undefined behaviour.
 int32_t SaturatingSum(int32_t a, int32_t b) {
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b,
-                                                  std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(std::clamp<int64_t>(
+      int64_t{a} + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 
@@ -38,9 +37,11 @@ void Cart::ReceiveItem(engine::GameObject& item) {
   item.SetAsFirstSibling();
   engine::TweenManager& tweens = engine().tweens();
   tweens.Scale(item, kInCartScale, kDropSeconds);
-  const int count = static_cast<int>(std::min<size_t>(randomPositions.size(), std::numeric_limits<int>::max()));
+  const int count =
+      static_cast<int>(std::min<size_t>(randomPositions.size(), std::numeric_limits<int>::max()));
   const int pick = count > 0 ? engine().random().Range(0, count) : 0;
-  if (engine::GameObject* place = shop::EntryAt(engine(), randomPositions, pick, "randomPositions")) {
+  if (engine::GameObject* place =
+          shop::EntryAt(engine(), randomPositions, pick, "randomPositions")) {
     tweens.Jump(item, place->position(), kDropJumpHeight, 1, kDropSeconds);
   }
 

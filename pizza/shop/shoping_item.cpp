@@ -23,10 +23,15 @@ void ShopingItem::OnPointerDown(const engine::PointerEvent& event) {
   const ShopingScene* scene = _shopingScript.get();
   if (!scene || !scene->is_allowed_to_add_items) return;
   Drag::OnPointerDown(event);
+  shelfPlace_ = gameObject().localPosition;
   ShowOwnPicture(true);
   // The finger carries the item, not the shelf.
   if (_scrollRect) _scrollRect->SetEnabled(false);
   if (SoundManager::instance) SoundManager::instance->PlayPickupSound();
+}
+
+void ShopingItem::OnReturnLanded() {
+  gameObject().localPosition = shelfPlace_;
 }
 
 void ShopingItem::OnTriggerStay(engine::GameObject& other) {

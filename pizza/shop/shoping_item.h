@@ -44,10 +44,17 @@ class ShopingItem : public engine::Behaviour<ShopingItem, Drag> {
   // Locked on the shelf (not draggable, touch area off) or free to be taken.
   void SetTakeable(bool takeable);
 
+ protected:
+  // The hop back aims at where the item was picked up on the screen; the shelf may have been
+  // scrolled since, so it settles on its own place on the shelf.
+  void OnReturnLanded() override;
+
  private:
   // Let go over the cart: buys a copy if the cash covers it.
   void DropInCart(ShopingScene& scene);
   // A copy at this item's place, under its parent, at scale 1.
   engine::GameObject& Copy();
   void ShowOwnPicture(bool shown);
+
+  engine::Vec3 shelfPlace_;  // local position when picked up
 };

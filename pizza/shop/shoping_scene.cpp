@@ -50,7 +50,7 @@ ShopingScene::ShopingScene() {
   Expose<&ShopingScene::ShowNoItemsInCartDialogue>("ShowNoItemsInCartDialogue");
 }
 
-// --- Saved progress -------------------------------------------------------------------------------
+// --- Saved progress ------------------------------------------------------------------------------
 
 int ShopingScene::TutCount() const {
   return engine().preferences().GetInt(prefs::kTutCount);
@@ -60,7 +60,7 @@ void ShopingScene::SetTutorialStep(int step) {
   engine().preferences().SetInt(prefs::kShopTut1, step);
 }
 
-// --- Scene parts ----------------------------------------------------------------------------------
+// --- Scene parts ---------------------------------------------------------------------------------
 
 engine::GameObject* ShopingScene::Indicator(int index) {
   return shop::EntryAt(engine(), indicators, index, "indicators");
@@ -107,7 +107,7 @@ void ShopingScene::OpenShelf(bool showCheeseSpot) {
   shop::SetShown(cheeseSpotCollider.get(), showCheeseSpot);
 }
 
-// --- Start-up and every frame ---------------------------------------------------------------------
+// --- Start-up and every frame --------------------------------------------------------------------
 
 void ShopingScene::Start() {
   engine::Preferences& store = engine().preferences();
@@ -157,7 +157,7 @@ void ShopingScene::Update() {
   }
 }
 
-// --- Arrows and scrolling -------------------------------------------------------------------------
+// --- Arrows and scrolling ------------------------------------------------------------------------
 
 void ShopingScene::RightDown() {
   isRightBtnPressed = true;
@@ -192,7 +192,7 @@ void ShopingScene::ScrolledSecTime() {
   }
 }
 
-// --- Tutorial -------------------------------------------------------------------------------------
+// --- Tutorial ------------------------------------------------------------------------------------
 
 void ShopingScene::TutContentMoved() {
   engine().log().Info("TUT 1");
@@ -227,7 +227,7 @@ void ShopingScene::TutCheeseAdded() {
   });
 }
 
-// --- Checkout -------------------------------------------------------------------------------------
+// --- Checkout ------------------------------------------------------------------------------------
 
 void ShopingScene::TapToPayBill() {
   shop::SetShown(Indicator(kPayHint), false);
@@ -257,7 +257,8 @@ engine::Routine ShopingScene::Checkout() {
   if (SoundManager* sounds = Sounds()) sound::Play(sounds->coinsConsumed_sound);
   is_allowed_to_add_items = false;
   shop::SetShown(tapToPayBillObject.get(), false);
-  if (engine::Button* pay = tapToPayButton ? tapToPayButton->GetComponent<engine::Button>() : nullptr) {
+  if (engine::Button* pay =
+          tapToPayButton ? tapToPayButton->GetComponent<engine::Button>() : nullptr) {
     pay->SetEnabled(false);
   }
   if (_scrollBar) _scrollBar->SetEnabled(false);
@@ -309,7 +310,7 @@ engine::Routine ShopingScene::Leave() {
   engine().analytics().LogEvent("ShoppingScene_End");
 }
 
-// --- Dialogs and home -----------------------------------------------------------------------------
+// --- Dialogs and home ----------------------------------------------------------------------------
 
 void ShopingScene::ShowNoItemsInCartDialogue() {
   engine::GameObject* dialog = noItemsIncartDialogue.get();
@@ -335,7 +336,7 @@ engine::Routine ShopingScene::HomeLater() {
   engine().LoadScene(kHomeScene);
 }
 
-// --- Cheese spot ----------------------------------------------------------------------------------
+// --- Cheese spot ---------------------------------------------------------------------------------
 
 void CheeseSpotTrigger::OnTriggerEnter(engine::GameObject& other) {
   if (other.name != kCartName) return;

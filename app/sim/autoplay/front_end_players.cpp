@@ -10,6 +10,7 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers() {
       {"PrivacyConsent", [](Player& p) { return p.TapOnce("AcceptButton", kLookSeconds); }},
       {"1MainMenu", [](Player& p) { return p.TapOnce("PlayButton", kLookSeconds); }},
       {"2PizzaSelection", PlayPizzaSelection},
+      {"3GroceryShop", PlayGroceryShop},
       {"MainMenuUnicorn", [](Player& p) { return p.TapOnce("PlayButton", kLookSeconds); }},
       {"ModeSelection",
        [](Player& p) {

@@ -62,5 +62,6 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers();
 
 // Scene players that live in files of their own.
 bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
+bool PlayGroceryShop(Player& player);     // "3GroceryShop"
 
 }  // namespace sim::autoplay

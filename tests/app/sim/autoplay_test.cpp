@@ -67,7 +67,7 @@ TEST(Autoplay, FirstRunWaitsForConsentThenPlaysIntoPizzaMode) {
   const auto again = Story(second);
   EXPECT_EQ(again[0], R"("scene":"PrivacyConsent"})");
   EXPECT_EQ(again[1], R"("scene":"Splash"})") << "consent given: nothing to wait for";
-  EXPECT_EQ(second.outLines().back(), R"({"key":"PrivacyPolicy","value":1})");
+  EXPECT_NE(second.out.find(R"({"key":"PrivacyPolicy","value":1})"), std::string::npos);
   EXPECT_NE(second.out.find(R"("scene":"Order")"), std::string::npos);
 }
 

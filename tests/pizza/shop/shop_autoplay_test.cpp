@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "app/sim/autoplay/player.h"
+#include "tests/pizza/shop/shop_host.h"
+
+namespace sim::autoplay {
+bool PlayGroceryShop(Player& player);
+}
+
+namespace {
+
+using shop_test::LaterVisit;
+using shop_test::ShopHost;
+namespace names = shop::names;
+
+struct Visit {
+  bool reachedDough = false;
+  size_t bought = 0;
+  int bill = 0;
+  bool refused = false;  // the not-enough-cash dialog came up
+};
+
+// Lets the shop's scene player play the visit, as the simulator's autoplay does.
+Visit Autoplay(ShopHost& s) {
+  sim::AutoplayOptions options;
+  options.mode = sim::AutoplayOptions::Mode::kPizza;
+  sim::autoplay::Player player(s.host(), options);
+  player.SceneLoaded();
+  Visit visit;
+  const double until = s.engine().time().time + 60;
+  while (s.engine().sceneName() == names::kScene && s.engine().time().time < until) {
+    if (!sim::autoplay::PlayGroceryShop(player)) s.host().Frame();
+    if (s.engine().sceneName() != names::kScene) break;
+    visit.bought = s.cart().itemsInCart.size();
+    visit.bill = s.cart().cartItemPrice;
+    visit.refused = visit.refused || s.Shown(names::kNoCashDialog);
+  }
+  visit.reachedDough = s.engine().sceneName() == names::kNextScene;
+  return visit;
+}
+
+TEST(ShopAutoplay, PlaysTheTutorialFirstAndPaysRealCashOnTheNextVisit) {
+  engine::PreferenceValues saved;
+  {
+    ShopHost s;
+    const Visit first = Autoplay(s);
+    EXPECT_TRUE(first.reachedDough);
+    EXPECT_EQ(first.bought, 1u) << "the free cheese";
+    EXPECT_EQ(first.bill, 0);
+    EXPECT_EQ(s.Pref(prefs::kTutCount), 1);
+    EXPECT_EQ(s.Pref(prefs::kShopTut1), 4);
+    EXPECT_EQ(s.Pref(prefs::kAvailableDollars, -1), 200);
+    EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+    for (const auto& [key, value] : s.host().preferences().All())
+      saved[key] = value;
+  }
+  ShopHost s(saved);
+  const Visit second = Autoplay(s);
+  EXPECT_TRUE(second.reachedDough);
+  EXPECT_EQ(second.bought, 3u);
+  EXPECT_GT(second.bill, 0);
+  EXPECT_EQ(s.Pref(prefs::kTutCount), 2);
+  EXPECT_EQ(s.Cash(), 200 - second.bill);
+  EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+}
+
+TEST(ShopAutoplay, BuysOnlyWhatTheCashCovers) {
+  ShopHost s(LaterVisit(7));
+  const Visit visit = Autoplay(s);
+  EXPECT_TRUE(visit.reachedDough);
+  EXPECT_EQ(visit.bought, 1u);
+  EXPECT_EQ(visit.bill, 5);
+  EXPECT_FALSE(visit.refused);
+  EXPECT_EQ(s.Cash(), 2);
+}
+
+}  // namespace

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   libsdl2-dev libstb-dev librsvg2-bin sox fonts-sil-andika
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 missing=()

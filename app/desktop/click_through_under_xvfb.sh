@@ -28,11 +28,15 @@ for _ in $(seq 50); do
   sleep 0.2
 done
 [ -n "$window" ] || { echo "no window appeared"; kill $pid; exit 1; }
-sleep 2  # the opening fade
+sleep 2  # the opening fade; the tick takes clicks once the scene has woken
 # The window opens at 1280x720, two thirds of the design screen: the tick is at design
 # (1140, 710) from the bottom left, so at (760, 247) from the bottom and 473 from the top.
 xdotool mousemove --window "$window" 760 453 click 1
-sleep 9  # the splash fills in 6.67 s
+# The splash fills in 6.67 s of game time; slower builds (sanitizers) take longer in real time.
+for _ in $(seq 200); do
+  grep -q '"event":"MainMenu"' "$prefs/analytics.jsonl" 2>/dev/null && break
+  sleep 0.2
+done
 # SDL turns SIGTERM into a quit request: the program leaves the way a closed window does.
 kill -TERM $pid
 wait $pid

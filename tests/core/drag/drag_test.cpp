@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/drag/drag.h"
 #include "platform/input/touch_area.h"
 #include "tests/kit/fixture.h"
@@ -103,6 +105,31 @@ TEST(Drag, LetGoItHopsBackWithItsTouchAreaOffUntilItLands) {
     f.PressAt(kCentre);
     f.Frame();
     EXPECT_EQ(downs, 2) << "can be grabbed again once it has landed";
+  });
+}
+
+TEST(Drag, HeldInPlaceItReportsEveryDragFrameAndHopsOneAndAHalfUnitsOnTheSpot) {
+  ForBothModes([]<class DragType>() {
+    kit::Fixture f;
+    auto& drag = Box<DragType>(f);
+    int moves = 0;
+    drag.ActionMoveEvent.AddListener([&] { ++moves; });
+    f.PressAt(kCentre);
+    f.Frame();
+    const int afterPress = moves;
+    f.Frames(3);
+    EXPECT_EQ(moves, afterPress + 3) << "one move event for every frame held";
+    ExpectNear(drag.gameObject().position(), {0, 0, 0});
+
+    float peak = 0;
+    f.SetAfterFrame([&] { peak = std::max(peak, drag.gameObject().position().y); });
+    f.ReleaseAt(kCentre);
+    f.Frame();
+    f.RunFor(DragType::kReturnSeconds);
+    ExpectNear(drag.gameObject().position(), {0, 0, 0});
+    EXPECT_NEAR(peak, DragType::kReturnJumpHeight, 0.01f);
+    EXPECT_TRUE(TouchAreaOn(drag)) << "landed after half a second";
+    f.SetAfterFrame({});
   });
 }
 

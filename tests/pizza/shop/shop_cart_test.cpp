@@ -30,6 +30,11 @@ bool Showing(ShopHost& s, std::string_view path) {
   return s.Shown(path);
 }
 
+bool AnyPlaying(const sound::Sources& group) {
+  return std::any_of(group.begin(), group.end(),
+                     [](const auto& source) { return source && source->isPlaying(); });
+}
+
 TEST(ShopCash, ItemsCostTheirPriceUntilTheCashRunsShort) {
   OpenShop shop(5);
   ShopHost& s = shop.s;
@@ -67,6 +72,36 @@ TEST(ShopCash, ItemsCostTheirPriceUntilTheCashRunsShort) {
   EXPECT_FALSE(s.Find(names::kNoCashDialog).activeSelf());
   EXPECT_EQ(s.Find(names::kNoCashDialog).localScale, (engine::Vec3{0.3f, 0.3f, 1}));
   EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+}
+
+TEST(ShopSounds, APickUpAlwaysSoundsAndADropOnlyWhenTheItemIsBought) {
+  struct Case {
+    const char* name;
+    int cash;
+    engine::Vec2 besideCart;  // where the item is let go, from the cart's centre
+    bool bought;
+  };
+  const Case cases[] = {
+      {"bought", 200, {0, 0}, true},
+      {"let go beside the cart", 200, {320, 0}, false},
+      {"the cash is short", 4, {0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenShop shop(c.cash);
+    ShopHost& s = shop.s;
+    const SoundManager& sounds = *SoundManager::instance;
+    s.host().Press(s.Item("Salt"));
+    s.host().Frame();
+    EXPECT_TRUE(AnyPlaying(sounds.list_pickup_sounds));
+    s.host().Release();
+    s.RunFor(0.6);
+
+    const engine::Vec2 cart = s.host().ScreenPointOf(s.Find(names::kCart));
+    s.Carry(s.Item("Salt"), cart + c.besideCart);
+    EXPECT_EQ(AnyPlaying(sounds.list_apply_sounds), c.bought);
+    EXPECT_EQ(s.cart().itemsInCart.size(), c.bought ? 1u : 0u);
+  }
 }
 
 TEST(ShopCart, EachDropOfTheSameItemPutsAnotherCopyInTheCart) {
@@ -142,8 +177,7 @@ TEST(ShopCheckout, AnEmptyCartOpensTheDialogAndShoppingGoesOn) {
   ShopHost& s = shop.s;
   s.Tap(names::kCheckout);
   const SoundManager& sounds = *SoundManager::instance;
-  EXPECT_TRUE(std::any_of(sounds.list_click_sounds.begin(), sounds.list_click_sounds.end(),
-                          [](const auto& source) { return source && source->isPlaying(); }));
+  EXPECT_TRUE(AnyPlaying(sounds.list_click_sounds));
   GameObject& dialog = s.Find(names::kNoItemsDialog);
   EXPECT_TRUE(dialog.activeSelf());
   s.RunFor(0.3);
@@ -187,9 +221,12 @@ TEST(ShopArrows, TheRightArrowWinsWhereItCanScrollAndStopsAtTheEnd) {
   scene._scrollBar->SetValue(0.5f);
   scene.RightDown();
   scene.LeftDown();
+  const auto& arrowSound = SoundManager::instance->cart_sound;
+  EXPECT_TRUE(arrowSound->isPlaying());
   s.host().Frames(10);
   EXPECT_NEAR(s.ScrollValue(), 0.55f, 1e-4f) << "both held: the right arrow acts every frame";
   scene.LeftUp();
+  EXPECT_FALSE(arrowSound->isPlaying()) << "either arrow let go stops it";
   s.RunFor(2);
   EXPECT_FLOAT_EQ(s.ScrollValue(), 1) << "held on at the end it does nothing more";
   const float end = scene.mainBg->position().x;
@@ -200,6 +237,16 @@ TEST(ShopArrows, TheRightArrowWinsWhereItCanScrollAndStopsAtTheEnd) {
   s.host().Frames(10);
   EXPECT_NEAR(s.ScrollValue(), 0.95f, 1e-4f);
   scene.LeftUp();
+}
+
+TEST(ShopHome, LeavesForTheMainMenu2_5SecondsLater) {
+  ShopHost s(LaterVisit());
+  s.RunPastIntro();
+  s.Tap(names::kHome);
+  s.RunFor(2.4);
+  EXPECT_EQ(s.engine().sceneName(), names::kScene);
+  s.RunFor(0.2);
+  EXPECT_EQ(s.engine().sceneName(), "1MainMenu");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "core/pref_keys.h"
 #include "platform/prefs/preferences.h"
 
-const char* const GameManager::dollars = "available_dollars";
+// The key is spelled once, in pref_keys.h; the view wraps a literal, so it is terminated.
+const char* const GameManager::dollars = prefs::kAvailableDollars.data();
 
 GameManager& GameManager::Instance() {
   // Created on first use and alive until the process ends; the game's one pizza-mode state.

@@ -116,8 +116,10 @@ TEST(FadeScreen, CoveringDuringTheOpeningFadeEndsCovered) {
   EXPECT_EQ(cover.GetComponent<engine::Image>()->color.a, 1);
 }
 
-TEST(UiButton, TwoTapsShowTheSameLoadingScreenWhichLoadsOnce) {
+TEST(UiButton, TwoTapsShowTheSameLoadingScreenCoverTheSceneAndLoadOnce) {
   kit::Fixture f({.extraScenes = {"Next"}});
+  auto& cover = f.Object("Fade").Picture("fade_black", {1920, 1080}).object();
+  cover.AddComponent<FadeScreen>();
   auto& bar = NewBar(f);
   auto& loadingObject = f.Object("Loading").object();
   loadingObject.SetActive(false);
@@ -133,7 +135,9 @@ TEST(UiButton, TwoTapsShowTheSameLoadingScreenWhichLoadsOnce) {
   EXPECT_TRUE(loadingObject.activeSelf());
   int loads = 0;
   f.engine().SetSceneLoadedListener([&](const std::string&) { ++loads; });
-  f.RunFor(7);
+  f.RunFor(1.5);
+  EXPECT_EQ(cover.GetComponent<engine::Image>()->color.a, 1);
+  f.RunFor(5.5);
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(f.engine().sceneName(), "Next");
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/layout/sound_kit.h"
 #include "core/sound/sound_manager.h"
 #include "platform/audio/sound_catalogue.h"
 #include "tests/kit/fixture.h"
@@ -77,6 +80,47 @@ TEST(SoundManager, StopAllLoopingSoundsStopsTheStoppableOnes) {
   loop->Play();
   m.StopAll_LoopingSounds();
   EXPECT_FALSE(loop->isPlaying());
+}
+
+// The scenes' managers come from the kit: every group that a scene step plays must hold something,
+// or that step is silent (or, for particles, invisible) in every scene.
+template <class Manager>
+void ExpectEveryGroupFilled(const Manager& m) {
+  for (const sound::Sources* group :
+       {&m.list_click_sounds, &m.list_appreciation_sounds, &m.list_apply_sounds,
+        &m.list_particle_sounds, &m.list_enter_sounds, &m.list_pickup_sounds,
+        &m.all_stoppable_sounds}) {
+    EXPECT_FALSE(group->empty());
+  }
+  EXPECT_FALSE(m.confeti.empty());
+  EXPECT_GE(m.fireworks.size(), 2u) << "the cake-mode menu stops the first two";
+  EXPECT_FALSE(m.coins_cash.empty());
+}
+
+TEST(SoundKit, FillsEveryGroupAndTheBurstsShowOnlyWhenCalledFor) {
+  kit::Fixture f;
+  layout::SceneKit kit(f.engine());
+  kit.Camera();
+  SoundManager& pizza = layout::AddSoundManager(kit);
+  unicorn::SoundManagerUnicorn& cake = layout::AddSoundManagerUnicorn(kit);
+  ExpectEveryGroupFilled(pizza);
+  ExpectEveryGroupFilled(cake);
+  for (const SoundManager::Source& source :
+       {pizza.food_eating_1, pizza.food_eating_2, pizza.med_eating, pizza.juice_sound,
+        pizza.congrats_sound, pizza.ove_door_sound}) {
+    EXPECT_TRUE(source) << "sources for scene bindings are filled too";
+  }
+  f.Frames(2);
+  const auto anyPlaying = [](const sound::Effects& effects) {
+    return std::any_of(effects.begin(), effects.end(), [](auto& e) { return e->isPlaying(); });
+  };
+  EXPECT_FALSE(anyPlaying(pizza.confeti) || anyPlaying(pizza.fireworks) ||
+               anyPlaying(pizza.coins_cash));
+  pizza.PlayAppreciationSound();
+  cake.PlayFireworkds_Par();
+  f.Frame();
+  EXPECT_FALSE(pizza.confeti[0]->particles().empty()) << "a confetti burst";
+  EXPECT_TRUE(anyPlaying(cake.fireworks));
 }
 
 }  // namespace

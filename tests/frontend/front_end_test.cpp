@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/flow/fade_screen.h"
 #include "core/pref_keys.h"
+#include "core/sound/sound_manager.h"
 #include "frontend/consent/privacy_visit.h"
 #include "frontend/main_menu/main_menu.h"
 #include "frontend/mode_selection/mode_selection.h"
 #include "frontend/splash/splash_variants.h"
+#include "platform/audio/sound_catalogue.h"
 #include "tests/kit/fixture.h"
 
 namespace {
@@ -21,6 +26,41 @@ kit::Fixture::Options Catalogue(int fps = 60) {
 engine::Image& NewBar(kit::Fixture& f) {
   return *f.Object("Bar").Picture("bar_fill", {880, 70}).object().GetComponent<engine::Image>();
 }
+
+// Both sound managers with a clip in each source that the front end plays, built before the
+// component under test starts.
+struct FrontEndSounds {
+  engine::MemorySoundCatalogue clips;
+  SoundManager& pizza;
+  unicorn::SoundManagerUnicorn& cake;
+
+  explicit FrontEndSounds(kit::Fixture& f)
+      : pizza(f.Object("SoundManager").Add<SoundManager>()),
+        cake(f.Object("SoundManagerUnicorn").Add<unicorn::SoundManagerUnicorn>()) {
+    pizza.bg_1 = Source(f, "bg_1");
+    pizza.bg_2 = Source(f, "bg_2");
+    pizza.list_click_sounds = {Source(f, "click")};
+    cake.bgSound1 = Source(f, "bgSound1");
+    cake.list_click_sounds = {Source(f, "cakeClick")};
+  }
+  engine::Ref<engine::AudioSource> Source(kit::Fixture& f, const char* name) {
+    return f.Object(name).Add<engine::AudioSource>(clips.Add(name, 30));
+  }
+  std::vector<std::string> Playing() const {
+    std::vector<std::string> out;
+    for (const auto* source : {&pizza.bg_1, &pizza.bg_2, &pizza.list_click_sounds[0],
+                               &cake.bgSound1, &cake.list_click_sounds[0]}) {
+      if ((*source)->isPlaying()) out.push_back((*source)->gameObject().name);
+    }
+    return out;
+  }
+  void StopAll() const {
+    for (auto* source : {&pizza.bg_1, &pizza.bg_2, &pizza.list_click_sounds[0], &cake.bgSound1,
+                         &cake.list_click_sounds[0]}) {
+      (*source)->Stop();
+    }
+  }
+};
 
 TEST(PrivacyVisit, WaitsUntilAcceptedAndPassesStraightThroughAfterwards) {
   kit::Fixture f(Catalogue());
@@ -163,22 +203,102 @@ TEST(MainMenu, ReportsItselfAndOpensItsPages) {
                 "https://example.org/more", "https://example.org/privacy"}));
 }
 
-TEST(MainMenu, PlayShowsTheLoadingScreen) {
+TEST(FrontEnd, EachMenuStartsItsOwnMusic) {
+  struct Case {
+    const char* name;
+    std::function<void(kit::Fixture&)> add;
+    const char* music;
+  };
+  const Case cases[] = {
+      {"pizza main menu", [](kit::Fixture& f) { f.Object("Menu").Add<MainMenu>(); }, "bg_1"},
+      {"mode selection", [](kit::Fixture& f) { f.Object("Mode").Add<ModeSelection>(); }, "bg_2"},
+      {"cake main menu", [](kit::Fixture& f) { f.Object("Menu").Add<unicorn::MainMenu>(); },
+       "bgSound1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::Fixture f(Catalogue());
+    FrontEndSounds sounds(f);
+    c.add(f);
+    f.Frame();
+    EXPECT_EQ(sounds.Playing(), std::vector<std::string>{c.music});
+  }
+}
+
+TEST(MainMenu, PlayClicksShowsTheLoadingScreenAndCoversTheMenu) {
   kit::Fixture f(Catalogue());
+  FrontEndSounds sounds(f);
+  auto& cover = f.Object("Fade").Picture("fade_black", {1920, 1080}).object();
+  cover.AddComponent<FadeScreen>();
   auto& menu = f.Object("Menu").Add<MainMenu>();
   auto& loading = f.Object("Loading").object();
   loading.SetActive(false);
   menu.Loading = loading;
+  f.RunFor(2);  // the menu has opened: clear
+  sounds.StopAll();
   menu.ClickPlayButton();
+  EXPECT_EQ(sounds.Playing(), std::vector<std::string>{"click"});
   EXPECT_TRUE(loading.activeSelf());
+  f.RunFor(1.5);
+  EXPECT_EQ(cover.GetComponent<engine::Image>()->color.a, 1);
+  EXPECT_EQ(f.engine().sceneName(), "Fixture") << "the loading screen does the loading";
 }
 
-TEST(CakeMainMenu, PlayLoadsTheOrderAtOnce) {
+TEST(MainMenus, EveryPageButtonClicks) {
   kit::Fixture f(Catalogue());
+  FrontEndSounds sounds(f);
+  auto& pizza = f.Object("Menu").Add<MainMenu>();
+  pizza.moreGames = "https://example.org/more";
+  pizza.pp_link = "https://example.org/privacy";
+  auto& cake = f.Object("CakeMenu").Add<unicorn::MainMenu>();
+  cake.moreGames = "https://example.org/cake-more";
+  cake.PP_Link = "https://example.org/cake-privacy";
+  f.Frame();
+  struct Case {
+    std::function<void()> press;
+    const char* click;
+  };
+  const Case cases[] = {{[&] { pizza.RateUs(); }, "click"},
+                        {[&] { pizza.MoreGames(); }, "click"},
+                        {[&] { pizza.PrivacyPolicy(); }, "click"},
+                        {[&] { cake.ClickMoreGames(); }, "cakeClick"},
+                        {[&] { cake.ClickPrivacyPolicy(); }, "cakeClick"}};
+  for (const Case& c : cases) {
+    sounds.StopAll();
+    c.press();
+    EXPECT_EQ(sounds.Playing(), std::vector<std::string>{c.click});
+  }
+  const std::vector<std::string>& urls = f.application().openedUrls();
+  ASSERT_EQ(urls.size(), 5u);
+  EXPECT_EQ(urls[3], "https://example.org/cake-more");
+  EXPECT_EQ(urls[4], "https://example.org/cake-privacy");
+}
+
+TEST(CakeMainMenu, PlayClicksAndLoadsTheOrderAtOnce) {
+  kit::Fixture f(Catalogue());
+  FrontEndSounds sounds(f);
   auto& menu = f.Object("Menu").Add<unicorn::MainMenu>();
+  f.Frame();
+  sounds.StopAll();
   menu.ClickOnPlay();
+  EXPECT_EQ(sounds.Playing(), std::vector<std::string>{"cakeClick"});
   f.Frame();
   EXPECT_EQ(f.engine().sceneName(), "Order");
+}
+
+TEST(SplashScript, ShowingItAgainRestartsItsBarAndItsLoad) {
+  auto options = Catalogue();
+  options.build = WithSplash<SplashScript>([](auto& s, engine::Image& bar) { s.fillBar = bar; });
+  kit::Fixture f(options);
+  f.RunFor(3);
+  auto& splash = *f.engine().FindObjectOfType<SplashScript>();
+  splash.gameObject().SetActive(false);
+  splash.gameObject().SetActive(true);
+  EXPECT_EQ(splash.fillBar->fillAmount, 0);
+  f.RunFor(6.6);
+  EXPECT_EQ(f.engine().sceneName(), "Fixture");
+  f.RunFor(0.15);
+  EXPECT_EQ(f.engine().sceneName(), "Splash");
 }
 
 TEST(LevelCompleteAnalytics, AppendsTheSavedLevelWithATrailingSpaceBeforeIt) {

@@ -12,6 +12,9 @@ namespace sim {
 namespace {
 
 constexpr double kNoProgressSeconds = 60;
+// Scenes that keep leading into one another without ever reaching the goal are progress of a
+// kind, but a loop; no goal of the game takes a child this long to reach.
+constexpr double kGoalSeconds = 600;
 
 // The scene that ends each mode's play for now: the first scene of the mode.
 struct Goal {
@@ -47,6 +50,7 @@ std::optional<Stop> RunAutoplay(Session& session, const AutoplayOptions& options
     std::vector<Goal> goals;
     size_t nextGoal = 0;
     double lastProgress = 0;
+    double lastGoal = 0;
     std::string scene;
     size_t eventsSeen = 0;
   };
@@ -58,7 +62,10 @@ std::optional<Stop> RunAutoplay(Session& session, const AutoplayOptions& options
       w.scene = engine.sceneName();
       w.player.SceneLoaded();
       w.lastProgress = now;
-      if (w.nextGoal < w.goals.size() && w.scene == w.goals[w.nextGoal].scene) ++w.nextGoal;
+      if (w.nextGoal < w.goals.size() && w.scene == w.goals[w.nextGoal].scene) {
+        ++w.nextGoal;
+        w.lastGoal = now;
+      }
     }
     if (session.events().size() != w.eventsSeen) {
       w.eventsSeen = session.events().size();
@@ -83,6 +90,12 @@ std::optional<Stop> RunAutoplay(Session& session, const AutoplayOptions& options
                           "' at " + Seconds(engine.time().time) + " s";
       if (!w.player.lastStep().empty()) where += " (its last step: " + w.player.lastStep() + ")";
       return Stop{kExitExpectationFailed, where};
+    }
+    if (engine.time().time - w.lastGoal > kGoalSeconds) {
+      return Stop{kExitExpectationFailed,
+                  std::string("autoplay did not reach '") + w.goals[w.nextGoal].scene +
+                      "' within 600 s of game time; it was in scene '" + engine.sceneName() +
+                      "' at " + Seconds(engine.time().time) + " s"};
     }
   }
   return std::nullopt;

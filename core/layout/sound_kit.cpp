@@ -77,6 +77,17 @@ void AddEffects(SceneKit& kit, GameObject& managerObject, Manager& m) {
                         {"FireworkRight", {520, 220}, {0.6f, 0.85f, 1, 1}}});
   m.coins_cash = Bursts(canvas, kCoins, {{"Coins", {0, -100}, plain}});
 }
+
+// The groups both managers have, with the same clips.
+template <class Manager>
+void AddCommonGroups(SceneKit& kit, GameObject& object, Manager& m) {
+  m.list_click_sounds = kit.Sounds(object, {"click", "pop"});
+  m.list_appreciation_sounds = kit.Sounds(object, {"ding", "sparkle"});
+  m.list_apply_sounds = kit.Sounds(object, {"pop", "drop"});
+  m.list_particle_sounds = kit.Sounds(object, {"sparkle"});
+  m.list_enter_sounds = kit.Sounds(object, {"whoosh"});
+  m.list_pickup_sounds = kit.Sounds(object, {"pop"});
+}
 }  // namespace
 
 SoundManager& AddSoundManager(SceneKit& kit) {
@@ -107,12 +118,7 @@ SoundManager& AddSoundManager(SceneKit& kit) {
   m.salt_sound = kit.Sound(object, "sparkle");
   m.flour_sound = kit.Sound(object, "whoosh");
   m.tissue_sound = kit.Sound(object, "whoosh");
-  m.list_click_sounds = kit.Sounds(object, {"click", "pop"});
-  m.list_appreciation_sounds = kit.Sounds(object, {"ding", "sparkle"});
-  m.list_apply_sounds = kit.Sounds(object, {"pop", "drop"});
-  m.list_particle_sounds = kit.Sounds(object, {"sparkle"});
-  m.list_enter_sounds = kit.Sounds(object, {"whoosh"});
-  m.list_pickup_sounds = kit.Sounds(object, {"pop"});
+  AddCommonGroups(kit, object, m);
   m.all_stoppable_sounds = {m.doughMixing, m.oven_sound, m.roll_dough_sound};
   AddEffects(kit, object, m);
   return m;
@@ -134,13 +140,8 @@ unicorn::SoundManagerUnicorn& AddSoundManagerUnicorn(SceneKit& kit) {
   m.phoneRingSound = kit.Sound(object, "ding", true);
   m.writingSound = kit.Sound(object, "click");
   m.victorySound = kit.Sound(object, "ding");
-  m.list_click_sounds = kit.Sounds(object, {"click", "pop"});
-  m.list_appreciation_sounds = kit.Sounds(object, {"ding", "sparkle"});
-  m.list_apply_sounds = kit.Sounds(object, {"pop", "drop"});
+  AddCommonGroups(kit, object, m);
   m.list_game_complete = kit.Sounds(object, {"ding"});
-  m.list_particle_sounds = kit.Sounds(object, {"sparkle"});
-  m.list_enter_sounds = kit.Sounds(object, {"whoosh"});
-  m.list_pickup_sounds = kit.Sounds(object, {"pop"});
   m.wrong_drag_sound = kit.Sounds(object, {"error_soft"});
   m.all_stoppable_sounds = {m.ovenHeatingsound, m.beaterSound, m.phoneRingSound};
   AddEffects(kit, object, m);

@@ -47,7 +47,8 @@ void BM_EngineFrame_500Objects50TouchAreas200Tweens(benchmark::State& state) {
     ++tweens;
   });
   host.Frame();
-  for (auto _ : state) host.Frame();
+  for (auto _ : state)
+    host.Frame();
   state.counters["tweens"] = static_cast<double>(e.tweens().activeCount());
   state.counters["contacts"] = static_cast<double>(e.contacts().contactCount());
 }

@@ -18,7 +18,8 @@ class Log {
   void Info(std::string_view message) { Write(LogLevel::kInfo, message); }
   void Error(std::string_view message) { Write(LogLevel::kError, message); }
   void Write(LogLevel level, std::string_view message) const {
-    for (const auto& sink : sinks_) sink(level, message);
+    for (const auto& sink : sinks_)
+      sink(level, message);
   }
   void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
 

@@ -35,7 +35,8 @@ inline SimResult RunSim(const std::vector<std::string>& args, std::string_view i
   std::ostringstream out, err;
   SimResult result;
   // The engine's workbench scenes: small, stable, and independent of the game's own.
-  result.status = RunSimulator(args, scenes::WorkbenchBuildList(), {in, out, err}, std::move(plugins));
+  result.status =
+      RunSimulator(args, scenes::WorkbenchBuildList(), {in, out, err}, std::move(plugins));
   result.out = out.str();
   result.err = err.str();
   return result;

@@ -1,9 +1,16 @@
 #include "core/flow/filling_bar.h"
 
+#include "platform/engine.h"
+
 namespace flow {
 
-void FillingBar::Restart() const {
-  if (image) image->SetFillAmount(0);
+void FillingBar::Restart(const engine::Component& owner) const {
+  if (image) {
+    image->SetFillAmount(0);
+  } else {
+    owner.engine().log().Error("'" + owner.gameObject().name +
+                               "' has no bar to fill, so it will never move on");
+  }
   *done = false;
 }
 

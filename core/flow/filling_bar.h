@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/ui/image.h"
 
@@ -12,7 +13,9 @@ struct FillingBar {
   engine::Ref<engine::Image> image;
   bool* done = nullptr;  // the component's own once-only flag (a field the scene can see)
 
-  void Restart() const;
+  // Empties the bar. Without a bar nothing can fill, so the owner would never move on: that is
+  // said once, at each start, at error level.
+  void Restart(const engine::Component& owner) const;
   // True on the first call that finds the bar full since the last restart.
   bool Grow(float ratePerSecond, float deltaTime) const;
 };

@@ -4,7 +4,7 @@
 #include "platform/engine.h"
 
 void LoadingScreen::OnEnable() {
-  flow::FillingBar{FillBar, &single}.Restart();
+  flow::FillingBar{FillBar, &single}.Restart(*this);
 }
 
 void LoadingScreen::Update() {
@@ -14,7 +14,7 @@ void LoadingScreen::Update() {
 }
 
 void LoadingNew::OnEnable() {
-  flow::FillingBar{FillBar, &single}.Restart();
+  flow::FillingBar{FillBar, &single}.Restart(*this);
 }
 
 void LoadingNew::Update() {

@@ -23,7 +23,7 @@ void FillThenOpenCakeMenu(engine::Component& self, const engine::Ref<engine::Ima
 }  // namespace
 
 void splashScene::Start() {
-  flow::FillingBar{fillBar, &single}.Restart();
+  flow::FillingBar{fillBar, &single}.Restart(*this);
 }
 void splashScene::Update() {
   if (flow::FillingBar{fillBar, &single}.Grow(0.2f, engine().time().deltaTime)) {
@@ -32,7 +32,7 @@ void splashScene::Update() {
 }
 
 void SplashScript::OnEnable() {
-  flow::FillingBar{fillBar, &single}.Restart();
+  flow::FillingBar{fillBar, &single}.Restart(*this);
 }
 void SplashScript::Update() {
   if (flow::FillingBar{fillBar, &single}.Grow(0.15f, engine().time().deltaTime)) {
@@ -50,7 +50,7 @@ engine::Routine Splash::LoadNextLater() {
 }
 
 void logoManager::Start() {
-  flow::FillingBar{fillBar, &full_}.Restart();
+  flow::FillingBar{fillBar, &full_}.Restart(*this);
 }
 void logoManager::Update() {
   flow::FillingBar{fillBar, &full_}.Grow(0.15f, engine().time().deltaTime);

@@ -67,6 +67,17 @@ TEST(LoadingScreen, ShowingItAgainStartsOverAndAllowsASecondRequest) {
   EXPECT_GT(FramesUntilLoaded(s), 0);
 }
 
+TEST(LoadingScreen, WithoutABarSaysItCannotMoveOn) {
+  kit::Fixture f({.extraScenes = {"Next"}});
+  auto& object = f.Object("Loading").object();
+  object.SetActive(false);
+  object.AddComponent<LoadingScreen>().SceneName = "Next";
+  object.SetActive(true);
+  f.RunFor(7);
+  EXPECT_TRUE(f.Logged("error: 'Loading' has no bar to fill, so it will never move on"));
+  EXPECT_EQ(f.engine().sceneName(), "Fixture");
+}
+
 TEST(LoadingNew, HidesItsObjectInsteadOfLoading) {
   kit::Fixture f;
   auto& bar = NewBar(f);

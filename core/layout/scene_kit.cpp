@@ -63,6 +63,8 @@ GameObject& SceneKit::Button(GameObject& parent, std::string name, std::string p
   GameObject& object = Picture(parent, std::move(name), std::move(picture), at, fallbackSize);
   object.GetComponent<engine::Image>()->raycastTarget = true;
   auto& button = object.AddComponent<engine::Button>();
+  // Small pictures still make targets a small finger can hit.
+  object.GetComponent<engine::Image>()->minimumHitSize = {kMinimumTouchSize, kMinimumTouchSize};
   if (onClick) button.onClick.AddListener(std::move(onClick));
   return object;
 }

@@ -22,6 +22,9 @@ using engine::GameObject;
 using engine::Vec2;
 
 inline constexpr engine::Color kInk{0.23f, 0.16f, 0.10f, 1};  // the dark outline colour of the art
+// The smallest touch target, in design pixels, of any control a child presses: about 12 mm on a
+// phone.
+inline constexpr float kMinimumTouchSize = 160;
 
 // A click handler that runs a component's operation while the component exists.
 template <class Component>

@@ -171,7 +171,10 @@ ShelfParts BuildShelf(layout::SceneKit& kit, GameObject& canvas, ShopingScene& s
 
   GameObject& barObject = kit.Picture(canvas, "ShelfScrollbar", "shop_scroll_track",
                                       {0, kShelfY - kViewport.y / 2 + 25}, {1500, 26});
-  barObject.GetComponent<engine::Image>()->raycastTarget = true;
+  auto& track = *barObject.GetComponent<engine::Image>();
+  track.raycastTarget = true;
+  // A thin track, but a finger-sized strip to grab it by.
+  track.minimumHitSize = {0, layout::kMinimumTouchSize};
   auto& bar = barObject.AddComponent<engine::Scrollbar>();
   bar.handle = kit.Picture(barObject, "Handle", "shop_scroll_handle", {0, 0}, {200, 26});
   view.horizontalScrollbar = bar;

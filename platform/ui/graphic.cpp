@@ -1,5 +1,7 @@
 #include "platform/ui/graphic.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 
 namespace engine {
@@ -9,9 +11,16 @@ bool Graphic::ContainsWorldPoint(Vec3 world) const {
   const Mat4 inverse = gameObject().WorldMatrix().Inverse(&invertible);
   if (!invertible) return false;
   const Vec3 local = inverse.TransformPoint(world);
+  const Rect hit = HitRect();
+  return local.x >= hit.min.x && local.x <= hit.max.x && local.y >= hit.min.y &&
+         local.y <= hit.max.y;
+}
+
+Graphic::Rect Graphic::HitRect() const {
   const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
-  return local.x >= left && local.x <= left + size.x && local.y >= bottom &&
-         local.y <= bottom + size.y;
+  const float growX = std::max(0.0f, minimumHitSize.x - size.x) / 2;
+  const float growY = std::max(0.0f, minimumHitSize.y - size.y) / 2;
+  return {{left - growX, bottom - growY}, {left + size.x + growX, bottom + size.y + growY}};
 }
 
 }  // namespace engine

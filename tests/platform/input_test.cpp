@@ -6,6 +6,7 @@
 namespace {
 
 using kit::GameObject;
+using kit::Vec2;
 using Calls = std::shared_ptr<std::vector<std::string>>;
 
 // Only the touches, in order.
@@ -64,6 +65,31 @@ TEST(Input, APictureThatCatchesTouchesBlocksWhatLiesBeneath) {
   blocker.SetActive(false);
   s.f.Tap(s.front.gameObject());
   EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Front:Down", "Front:Up"}));
+}
+
+TEST(Input, APictureWithAMinimumHitSizeTakesPressesAroundItsSmallPicture) {
+  InputScene s;
+  auto& canvas = s.f.Object("Canvas").object();
+  canvas.AddComponent<engine::Canvas>();
+  auto& small = s.f.Object("Small", &canvas).At(-600, 0).Picture("dot", {60, 60});
+  small.object().AddComponent<kit::Probe>("Small", s.calls);
+  auto& image = *small.object().GetComponent<engine::Image>();
+  image.raycastTarget = true;
+  const Vec2 centre = s.f.ScreenPointOf(small);
+  const auto tapAt = [&](Vec2 at) {
+    s.calls->clear();
+    s.f.PressAt(at);
+    s.f.Frame();
+    s.f.ReleaseAt(at);
+    s.f.Frame();
+    return Touches(s.calls);
+  };
+  const std::vector<std::string> hit{"Small:Down", "Small:Up"};
+  EXPECT_TRUE(tapAt({centre.x + 70, centre.y}).empty()) << "outside the 60 px picture";
+  image.minimumHitSize = {160, 160};
+  EXPECT_EQ(tapAt({centre.x + 70, centre.y}), hit);
+  EXPECT_EQ(tapAt({centre.x, centre.y - 79}), hit);
+  EXPECT_TRUE(tapAt({centre.x + 82, centre.y}).empty()) << "the box is 160 px, centred";
 }
 
 TEST(Input, ASecondFingerIsIgnoredWhileTheFirstIsDown) {

@@ -42,7 +42,8 @@ void OrderStandIn(engine::Engine& engine) {
                  auto& onwards = e.CreateObject("Onwards");
                  onwards.AddComponent<unicorn::splashUnicorn>().main_scene = "2_Selection";
                  // A tap shows the short loading overlay before the timer moves on.
-                 auto& overlay = kit.FullScreen(c, "ShortLoading", "loading_panel");
+                 auto& overlay =
+                     kit.FullScreen(kit.LoadingCanvas(), "ShortLoading", "loading_panel");
                  auto& shortLoading = overlay.AddComponent<LoadingNew>();
                  shortLoading.LoadingObject = overlay;
                  shortLoading.FillBar = kit.FillBar(overlay, "Bar", {0, -380});

@@ -10,6 +10,14 @@
 
 namespace layout {
 
+namespace {
+// The fade covers the scene, its dialogs and its particle bursts; a loading screen shows over
+// the fade, since leaving a scene fades it out behind the bar that the child watches.
+constexpr int kFadeSortingOrder = 100;
+constexpr int kLoadingSortingOrder = 200;
+constexpr const char* kLoadingCanvas = "LoadingCanvas";
+}  // namespace
+
 GameObject& SceneKit::Camera(engine::Color background) {
   GameObject& camera = engine_.CreateObject("Main Camera");
   camera.localPosition = {0, 0, -10};
@@ -78,8 +86,13 @@ engine::Image& SceneKit::FillBar(GameObject& parent, std::string name, Vec2 at) 
   return image;
 }
 
-GameObject& SceneKit::LoadingPanel(GameObject& canvas, std::string sceneName) {
-  GameObject& panel = FullScreen(canvas, "LoadingScreen", "loading_panel");
+GameObject& SceneKit::LoadingCanvas() {
+  if (GameObject* existing = engine_.Find(kLoadingCanvas)) return *existing;
+  return Canvas(kLoadingCanvas, kLoadingSortingOrder);
+}
+
+GameObject& SceneKit::LoadingPanel(std::string sceneName) {
+  GameObject& panel = FullScreen(LoadingCanvas(), "LoadingScreen", "loading_panel");
   // The panel catches touches so that nothing under it can be pressed while it loads.
   panel.GetComponent<engine::Image>()->raycastTarget = true;
   auto& loading = panel.AddComponent<::LoadingScreen>();
@@ -90,7 +103,7 @@ GameObject& SceneKit::LoadingPanel(GameObject& canvas, std::string sceneName) {
 }
 
 FadeScreen& SceneKit::Fade() {
-  GameObject& canvas = Canvas("FadeCanvas", 100);
+  GameObject& canvas = Canvas("FadeCanvas", kFadeSortingOrder);
   GameObject& cover = FullScreen(canvas, "FadeScreen", "fade_black");
   return cover.AddComponent<FadeScreen>();
 }

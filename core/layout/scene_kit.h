@@ -57,9 +57,13 @@ class SceneKit {
   // A bar frame with a horizontally filled bar inside, empty; returns the bar's image.
   engine::Image& FillBar(GameObject& parent, std::string name, Vec2 at);
 
-  // The standard exit: a hidden full-screen panel with a bar that loads sceneName when full.
-  GameObject& LoadingPanel(GameObject& canvas, std::string sceneName);
-  // The full-screen fade on a canvas of its own above everything else.
+  // The standard exit: a hidden full-screen panel with a bar that loads sceneName when full. It
+  // lies on the loading canvas, so the child watches the bar fill while the scene fades out.
+  GameObject& LoadingPanel(std::string sceneName);
+  // The canvas over everything, the fade included, that loading screens and overlays lie on;
+  // made on first use.
+  GameObject& LoadingCanvas();
+  // The full-screen fade on a canvas of its own above the scene, below the loading canvas.
   FadeScreen& Fade();
 
   // An audio source playing the named clip (silent when the host has no such clip).

@@ -57,8 +57,8 @@ void BuildMainMenuScene(engine::Engine& engine) {
   // The cake party: a scene button through a loading screen of its own.
   GameObject& cakeButton =
       kit.Button(canvas, "CakeMenuButton", "btn_cake_menu", {620, -130}, {240, 240}, {});
-  menu.Loading = kit.LoadingPanel(canvas, "ModeSelection");
-  GameObject& cakeLoading = kit.LoadingPanel(canvas, "CakeSplash");
+  menu.Loading = kit.LoadingPanel("ModeSelection");
+  GameObject& cakeLoading = kit.LoadingPanel("CakeSplash");
   cakeLoading.name = "CakeLoadingScreen";
   cakeButton.AddComponent<UiButton>().Loading = cakeLoading;
 

@@ -70,6 +70,6 @@ void BuildPizzaSelectionScene(engine::Engine& engine) {
   kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180},
              call(&PizzaSelection::Home));
 
-  selection.Loading = kit.LoadingPanel(canvas, "3GroceryShop");
+  selection.Loading = kit.LoadingPanel("3GroceryShop");
   kit.Fade();
 }

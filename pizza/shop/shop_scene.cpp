@@ -347,6 +347,6 @@ void BuildShopScene(engine::Engine& engine) {
   // Shown while the shelf slides by itself, so that nothing can be touched.
   scene.raycastSets = {TouchBlocker(kit, canvas, names::kInputBlocker, 0)};
   BuildDialogs(kit, canvas, scene, shop);
-  scene.Loading = kit.LoadingPanel(canvas, names::kNextScene);
+  scene.Loading = kit.LoadingPanel(names::kNextScene);
   kit.Fade();
 }

@@ -4,33 +4,14 @@
 #include <filesystem>
 
 #include "core/layout/scene_kit.h"
-#include "platform/headless/built_assets.h"
-#include "platform/headless/headless_host.h"
 #include "platform/input/input.h"
 #include "platform/input/pointer_handler.h"
 #include "platform/input/touch_area.h"
 #include "platform/ui/graphic.h"
 #include "scenes/build_list.h"
+#include "tests/kit/game_host.h"
 
 namespace {
-
-// The game's build list in a headless host with the build's assets, collecting error lines.
-struct GameHost {
-  engine::Log assetsLog;
-  engine::BuiltAssets assets = engine::LoadBuiltAssets(TK_BUILT_ASSETS_DIR, assetsLog);
-  std::vector<std::string> errors;
-  std::unique_ptr<engine::HeadlessHost> host;
-
-  GameHost() {
-    engine::HeadlessHost::Options options;
-    options.pictures = assets.pictures.get();
-    options.sounds = assets.sounds.get();
-    host = std::make_unique<engine::HeadlessHost>(scenes::GameBuildList(), std::move(options));
-    host->log().AddSink([this](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::kError) errors.emplace_back(message);
-    });
-  }
-};
 
 TEST(GameScenes, TheFixedPositionsHoldTheConsentTheSplashAndTheMainMenu) {
   const engine::BuildList list = scenes::GameBuildList();
@@ -50,10 +31,9 @@ TEST(GameScenes, EverySceneRunsUnderRandomTouchesWithoutErrors) {
   const engine::BuildList list = scenes::GameBuildList();
   for (size_t index = 0; index < list.size(); ++index) {
     SCOPED_TRACE(list.At(static_cast<int>(index))->name);
-    GameHost game;
-    engine::HeadlessHost& host = *game.host;
-    host.engine().LoadScene(static_cast<int>(index));
-    host.Frame();
+    kit::GameHost game(scenes::GameBuildList());
+    engine::HeadlessHost& host = game.host();
+    game.Load(static_cast<int>(index));
     engine::Random touches(index + 1);
     for (int i = 0; i < 120 && host.engine().sceneBuildIndex() == static_cast<int>(index); ++i) {
       const engine::Vec2 at{touches.RangeFloat(0, 1920), touches.RangeFloat(0, 1080)};
@@ -62,7 +42,7 @@ TEST(GameScenes, EverySceneRunsUnderRandomTouchesWithoutErrors) {
       host.ReleaseAt(at);
       host.Frames(touches.Range(1, 6));
     }
-    EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
   }
 }
 
@@ -104,10 +84,9 @@ TEST(GameScenes, EveryControlIsLargeEnoughForASmallFinger) {
   const engine::BuildList list = scenes::GameBuildList();
   int controls = 0;
   for (size_t index = 0; index < list.size(); ++index) {
-    GameHost game;
-    engine::HeadlessHost& host = *game.host;
-    host.engine().LoadScene(static_cast<int>(index));
-    host.Frame();
+    kit::GameHost game(scenes::GameBuildList());
+    engine::HeadlessHost& host = game.host();
+    game.Load(static_cast<int>(index));
     host.engine().ForEachObject([&](const engine::GameObject& object) {
       const bool pressable =
           std::any_of(object.components().begin(), object.components().end(), [](const auto& c) {

@@ -1,0 +1,28 @@
+#include "tests/kit/game_host.h"
+
+namespace kit {
+
+GameHost::GameHost(engine::BuildList list, engine::PreferenceValues saved, int fps) {
+  engine::HeadlessHost::Options options;
+  options.framesPerSecond = fps;
+  options.pictures = assets_.pictures.get();
+  options.sounds = assets_.sounds.get();
+  options.preferences = std::make_unique<engine::MemoryPreferences>(std::move(saved));
+  host_ = std::make_unique<engine::HeadlessHost>(std::move(list), std::move(options));
+  host_->analytics().AddSink(events_);
+  host_->log().AddSink([errors = errors_](engine::LogLevel level, std::string_view message) {
+    if (level == engine::LogLevel::kError) errors->emplace_back(message);
+  });
+}
+
+void GameHost::Load(std::string_view scene) {
+  engine().LoadScene(scene);
+  host_->Frame();
+}
+
+void GameHost::Load(int buildIndex) {
+  engine().LoadScene(buildIndex);
+  host_->Frame();
+}
+
+}  // namespace kit

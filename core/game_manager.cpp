@@ -17,11 +17,11 @@ GameManager& GameManager::Instance() {
 }
 
 void GameManager::BindPreferences(engine::Preferences* store) {
-  Instance().store_ = store;
+  Instance().store_ = engine::PreferencesRef(store);
 }
 
 int GameManager::GetAvailableCoins() {
-  engine::Preferences* store = Instance().store_;
+  engine::Preferences* store = Instance().store();
   return store ? store->GetInt(prefs::kAvailableDollars, prefs::kStartingDollars)
                : prefs::kStartingDollars;
 }
@@ -51,7 +51,7 @@ void GameManager::SubtractDollars(int cashOut) {
 }
 
 void GameManager::ResetForNewPizza() {
-  engine::Preferences* store = store_;
+  const engine::PreferencesRef store = store_;
   *this = GameManager();
   store_ = store;
 }

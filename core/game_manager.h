@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class Preferences;
-}
+#include "platform/prefs/preferences.h"
 
 // What one pizza-mode scene hands to the next during a play-through. A plain process-wide
 // object, created on first use and never saved; the cash lives only in the saved preferences.
@@ -11,8 +9,8 @@ class GameManager {
   static GameManager& Instance();
 
   // The store that the cash operations read and write; bound by the scene layer before any
-  // scene is built (see scenes/build_list.cpp). Unbound, cash reads as the starting amount and
-  // writes are dropped.
+  // scene is built (see scenes/build_list.cpp). Held weakly, as this object outlives every
+  // engine: unbound or gone, cash reads as the starting amount and writes are dropped.
   static void BindPreferences(engine::Preferences* store);
 
   static int GetAvailableCoins();
@@ -50,11 +48,11 @@ class GameManager {
   // Back to a new pizza: index and shape 0, no cheese choice, no topping recorded.
   void ResetForNewPizza();
 
-  engine::Preferences* store() const { return store_; }
+  engine::Preferences* store() const { return store_.get(); }
 
  private:
   GameManager() = default;
-  engine::Preferences* store_ = nullptr;
+  engine::PreferencesRef store_;
 };
 
 namespace unicorn {

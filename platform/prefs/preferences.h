@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ using PreferenceValues = std::map<std::string, int, std::less<>>;
 // Saved integer preferences. Keys are arbitrary strings ("LevelComplete 3" is fine).
 class Preferences {
  public:
+  Preferences() = default;
+  // A copy is a store of its own, with a life of its own.
+  Preferences(const Preferences& /*other*/) {}
+  Preferences& operator=(const Preferences& /*other*/) { return *this; }
   virtual ~Preferences() = default;
 
   virtual std::optional<int> Find(std::string_view key) const = 0;
@@ -27,6 +32,24 @@ class Preferences {
     return Find(key).value_or(defaultValue);
   }
   bool HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+ private:
+  friend class PreferencesRef;
+  std::shared_ptr<char> life_ = std::make_shared<char>();
+};
+
+// A reference to a store held by someone who may outlive it (the game's process-wide state
+// outlives every engine): it reads as empty once the store is gone.
+class PreferencesRef {
+ public:
+  PreferencesRef() = default;
+  explicit PreferencesRef(Preferences* store)
+      : store_(store), life_(store ? store->life_ : std::shared_ptr<char>()) {}
+  Preferences* get() const { return life_.expired() ? nullptr : store_; }
+
+ private:
+  Preferences* store_ = nullptr;
+  std::weak_ptr<char> life_;
 };
 
 class MemoryPreferences : public Preferences {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
@@ -33,6 +34,22 @@ TEST(GameManagerCash, SaturatesInsteadOfOverflowing) {
   s.store.SetInt("available_dollars", INT_MIN + 5);
   GameManager::SubtractDollars(INT_MAX);
   EXPECT_EQ(GameManager::GetAvailableCoins(), INT_MIN);
+}
+
+// The game state outlives every engine and its store: a store that is gone reads as unbound
+// (under the sanitizers a dangling store would be a use after free).
+TEST(GameManagerCash, AStoreThatIsGoneReadsAsUnbound) {
+  {
+    auto store = std::make_unique<engine::MemoryPreferences>();
+    GameManager::BindPreferences(store.get());
+    GameManager::AddDollars(50);
+    EXPECT_EQ(GameManager::GetAvailableCoins(), 250);
+  }
+  EXPECT_EQ(GameManager::Instance().store(), nullptr);
+  EXPECT_EQ(GameManager::GetAvailableCoins(), 200);
+  GameManager::SubtractDollars(10);  // dropped
+  GameManager::Instance().ResetForNewPizza();
+  EXPECT_EQ(GameManager::GetAvailableCoins(), 200);
 }
 
 TEST(GameManagerState, ResetClearsTheToppingsOfThePreviousPizzaAndKeepsTheStore) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ref.h"
+
 namespace engine {
 
 // The handlers a widget calls when something happens to it: a click, a new value. Scenes bind
@@ -30,6 +32,46 @@ class UiEvent {
            !std::is_invocable_v<F&, Args...>) ListenerId AddListener(F handler) {
     return AddListener(Handler([handler = std::move(handler)](Args...) mutable { handler(); }));
   }
+
+  // Binds an operation of a component, the one way scenes wire their controls. The binding holds
+  // the component weakly and does nothing once it is gone, so a scene's events never reach into
+  // a destroyed component. An operation that takes nothing may be bound to an event that carries
+  // values; they are dropped.
+  template <class C, class T>
+  requires std::is_base_of_v<T, C> ListenerId Bind(C& component, void (T::*operation)()) {
+    return AddListener(Handler([ref = Ref<C>(component), operation](Args...) {
+      if (C* c = ref.get()) (c->*operation)();
+    }));
+  }
+  // An operation that takes the event's values.
+  template <class C, class T>
+  requires(sizeof...(Args) > 0 && std::is_base_of_v<T, C>) ListenerId
+      Bind(C& component, void (T::*operation)(Args...)) {
+    return AddListener(Handler([ref = Ref<C>(component), operation](Args... args) {
+      if (C* c = ref.get()) (c->*operation)(args...);
+    }));
+  }
+  // An operation that takes an object or component fixed at binding (a dialog's close button
+  // passes its dialog), held weakly as well: the binding does nothing once either is gone.
+  template <class C, class T, class Target>
+  requires(std::is_base_of_v<T, C>&& std::is_base_of_v<Object, Target>) ListenerId
+      Bind(C& component, void (T::*operation)(Target&), Target& argument) {
+    return AddListener(
+        Handler([ref = Ref<C>(component), operation, target = Ref<Target>(argument)](Args...) {
+          C* c = ref.get();
+          Target* t = target.get();
+          if (c && t) (c->*operation)(*t);
+        }));
+  }
+  // An operation that takes a plain value fixed at binding (the index of a card).
+  template <class C, class T, class Value>
+  requires(std::is_base_of_v<T, C> && !std::is_reference_v<Value>) ListenerId
+      Bind(C& component, void (T::*operation)(Value), std::type_identity_t<Value> argument) {
+    return AddListener(Handler([ref = Ref<C>(component), operation, argument](Args...) {
+      if (C* c = ref.get()) (c->*operation)(argument);
+    }));
+  }
+
   void RemoveListener(ListenerId id) {
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/clone_context.h"
-#include "platform/core/lifecycle.h"
+#include "platform/core/internal/lifecycle.h"
 #include "platform/log/log.h"
 
 namespace engine {

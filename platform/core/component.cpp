@@ -1,7 +1,7 @@
 #include "platform/core/component.h"
 
 #include "platform/core/game_object.h"
-#include "platform/core/lifecycle.h"
+#include "platform/core/internal/lifecycle.h"
 #include "platform/engine.h"
 #include "platform/log/log.h"
 

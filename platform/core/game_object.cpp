@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/lifecycle.h"
+#include "platform/core/internal/lifecycle.h"
 #include "platform/engine.h"
 #include "platform/log/log.h"
 

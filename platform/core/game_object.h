@@ -106,7 +106,6 @@ class GameObject final : public Object {
  private:
   friend class Engine;
   friend class Lifecycle;
-  friend class SceneGraph;
 
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<GameObject> DetachChild(GameObject& child);

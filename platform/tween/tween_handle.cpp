@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/tween/internal/tween_record.h"
 #include "platform/tween/tween_manager.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
-#include "platform/tween/tween_kinds.h"
+#include "platform/tween/internal/tween_kinds.h"
 #include "platform/ui/image.h"
 
 namespace engine {
@@ -20,6 +20,13 @@ int16_t SanitisedCount(int count) {
 }
 
 }  // namespace
+
+TweenManager::TweenManager(const Time& time) : time_(time) {}
+TweenManager::~TweenManager() = default;
+
+TweenCallbacks& TweenManager::CallbacksOf(const TweenRecord& record) {
+  return callbacks_[static_cast<size_t>(&record - records_.data())];
+}
 
 // --- Creation ----------------------------------------------------------------------------------
 

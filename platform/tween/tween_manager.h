@@ -9,7 +9,6 @@
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_handle.h"
 #include "platform/tween/tween_options.h"
-#include "platform/tween/tween_record.h"
 
 namespace engine {
 
@@ -18,6 +17,10 @@ class Graphic;
 class Image;
 class Object;
 struct Time;
+// How tweens are stored is the manager's own business (internal/tween_record.h).
+enum class TweenKind : uint8_t;
+struct TweenRecord;
+struct TweenCallbacks;
 
 // Runs every active tween once per frame, after the routines.
 //
@@ -29,7 +32,8 @@ struct Time;
 // tweens they create wait for the next frame.
 class TweenManager {
  public:
-  explicit TweenManager(const Time& time) : time_(time) {}
+  explicit TweenManager(const Time& time);
+  ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
@@ -80,7 +84,6 @@ class TweenManager {
   void Kill(const GameObject& target);
   void Kill(TweenHandle tween);
   void KillAll();
-  void Clear() { KillAll(); }
   // Tweens on the object or its components that have not yet completed or been killed.
   bool IsTweening(const GameObject& target) const;
 
@@ -104,9 +107,7 @@ class TweenManager {
   // Binary search: records stay in id order.
   TweenRecord* Find(uint64_t id);
   const TweenRecord* Find(uint64_t id) const;
-  TweenCallbacks& CallbacksOf(const TweenRecord& record) {
-    return callbacks_[static_cast<size_t>(&record - records_.data())];
-  }
+  TweenCallbacks& CallbacksOf(const TweenRecord& record);
   static bool Owns(const TweenRecord& record, const GameObject& target);
 
   bool TryStart(size_t index, Object& target, double now);

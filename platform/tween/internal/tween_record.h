@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/internal_guard.h"
+
 #include <cmath>
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/tween/tween_kinds.h"
+#include "platform/tween/internal/tween_kinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/internal_guard.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "platform/core/game_object.h"
-#include "platform/tween/tween_record.h"
+#include "platform/tween/internal/tween_record.h"
 #include "platform/tween/tween_shake.h"
 #include "platform/ui/image.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/lifecycle.h"
+#include "platform/core/internal/lifecycle.h"
 
 #include <vector>
 

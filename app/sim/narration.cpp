@@ -1,5 +1,6 @@
 #include "app/sim/narration.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -40,9 +41,8 @@ std::string OnOneLine(std::string_view text) {
   return line;
 }
 
-}  // namespace
-
-std::string Narration::Words(std::string_view identifier) {
+// "ShoppingScene_End" is "shopping scene end", "LevelStart0" is "level start 0".
+std::string Words(std::string_view identifier) {
   std::string words;
   char previous = ' ';
   for (const char c : identifier) {
@@ -61,6 +61,8 @@ std::string Narration::Words(std::string_view identifier) {
   }
   return words;
 }
+
+}  // namespace
 
 void Narration::Tell(double t, std::string_view what) {
   char time[32];

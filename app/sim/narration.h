@@ -27,9 +27,6 @@ class Narration {
   // endedOver: what lay under the finger where it let go, besides what it carried.
   void Release(double t, std::string_view endedOver);
 
-  // "ShoppingScene_End" -> "shopping scene end": identifiers as words.
-  static std::string Words(std::string_view identifier);
-
  private:
   void Tell(double t, std::string_view what);
   // endedOver unset: the gesture was cut short (a scene load let go of the finger).

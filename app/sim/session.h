@@ -60,11 +60,12 @@ class Session {
   engine::Log preferencesLog_;
   // The assets' catalogues outlive the host that lends them to the engine.
   engine::BuiltAssets assets_;
+  // With --narrate. Before the host, whose listeners tell it what happens to the last.
+  std::optional<Narration> narration_;
   std::unique_ptr<engine::HeadlessHost> host_;
   std::vector<std::string> events_;
   Press lastPress_;
   std::vector<std::function<void()>> afterFrame_;
-  std::optional<Narration> narration_;  // with --narrate
 };
 
 }  // namespace sim

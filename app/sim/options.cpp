@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kUsage =
     R"(usage: kitchen-sim [options]
 
-Runs the game without a window at a fixed frame rate and reports what happens as JSON lines on
-standard output.
+Runs the game without a window at a fixed frame rate and reports what happens on standard
+output: as JSON lines, or with --narrate as sentences.
 
 What to run (at most one):
   --script FILE          run a script of commands; FILE "-" reads standard input
@@ -35,6 +35,10 @@ Output (each a JSON object per line, "t" is game seconds since launch):
   --log                  log lines             {"t":0.000,"level":"info","msg":"..."}
   --input                delivered touches     {"t":9.100,"input":"release","object":"NAME"}
   --print-prefs          after the run, each preference {"key":"...","value":N}, sorted by key
+
+Or instead of those, for a person to read:
+  --narrate              one sentence per scene load, tap, drag and step of the game
+                         "  26.2 s  3GroceryShop     the child drags Cheese onto Cart"
 
   --help                 this text
 
@@ -140,7 +144,7 @@ constexpr Flag kFlags[] = {
     {"--offline", &Options::offline},    {"--events", &Options::printEvents},
     {"--scenes", &Options::printScenes}, {"--log", &Options::printLog},
     {"--input", &Options::printInput},   {"--print-prefs", &Options::printPrefs},
-    {"--help", &Options::help},
+    {"--narrate", &Options::narrate},    {"--help", &Options::help},
 };
 
 const ValueOption* FindValueOption(std::string_view name) {
@@ -212,6 +216,13 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
                       int(parsed.runFrames.has_value()) + int(parsed.runSeconds.has_value());
     if (modes > 1) {
       return BadInput("give only one of --script, --autoplay, --frames and --seconds");
+    }
+    // One kind of output per run: a JSON reader must not meet a sentence, nor a person a JSON line.
+    if (parsed.narrate && (parsed.printEvents || parsed.printScenes || parsed.printLog ||
+                           parsed.printInput || parsed.printPrefs)) {
+      return BadInput(
+          "--narrate tells the run in sentences; give it without --events, --scenes, --log, "
+          "--input and --print-prefs");
     }
     if (modes == 0 && !parsed.printPrefs) {
       return BadInput(

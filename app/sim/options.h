@@ -31,6 +31,8 @@ struct Options {
   bool printLog = false;
   bool printInput = false;
   bool printPrefs = false;
+  // The run told in sentences instead of JSON lines.
+  bool narrate = false;
 
   // What to run; at most one of these.
   std::optional<std::string> scriptFile;  // "-" is standard input

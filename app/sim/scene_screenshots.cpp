@@ -1,8 +1,5 @@
 #include "app/sim/scene_screenshots.h"
 
-#include <memory>
-#include <set>
-#include <string>
 #include <system_error>
 
 #include "app/sim/session.h"
@@ -14,37 +11,47 @@ namespace {
 constexpr double kMomentAfterLoad = 1.6;
 }  // namespace
 
-std::optional<Stop> ShootEachScene(Session& session, ScreenshotFunction screenshot,
-                                   const std::filesystem::path& directory) {
+SceneScreenshots::SceneScreenshots(Session& session, ScreenshotFunction screenshot,
+                                   std::filesystem::path directory)
+    : session_(session), screenshot_(std::move(screenshot)), directory_(std::move(directory)) {}
+
+std::shared_ptr<SceneScreenshots> SceneScreenshots::Start(Session& session,
+                                                          ScreenshotFunction screenshot,
+                                                          const std::filesystem::path& directory,
+                                                          Stop* stop) {
   std::error_code failure;
   std::filesystem::create_directories(directory, failure);
   if (failure || !std::filesystem::is_directory(directory)) {
-    return BadInput("cannot make the screenshot directory " + directory.string() +
-                    (failure ? ": " + failure.message() : ""));
+    *stop = BadInput("cannot make the screenshot directory " + directory.string() +
+                     (failure ? ": " + failure.message() : ""));
+    return nullptr;
   }
-  struct State {
-    std::string scene;
-    double loadedAt = 0;
-    std::set<std::string> shot;
-  };
-  auto state = std::make_shared<State>();
-  session.AfterEveryFrame([state, &session, screenshot = std::move(screenshot), directory] {
-    engine::Engine& engine = session.engine();
-    const double now = engine.time().time;
-    if (engine.sceneName() != state->scene) {
-      state->scene = engine.sceneName();
-      state->loadedAt = now;
-    }
-    if (state->scene.empty() || state->shot.contains(state->scene) ||
-        !engine::Time::Reached(now, state->loadedAt + kMomentAfterLoad)) {
-      return;
-    }
-    state->shot.insert(state->scene);
-    if (auto error = screenshot(engine, directory / (state->scene + ".png"))) {
-      engine.log().Error("screenshot of " + state->scene + " not written: " + *error);
-    }
-  });
-  return std::nullopt;
+  std::shared_ptr<SceneScreenshots> shots(
+      new SceneScreenshots(session, std::move(screenshot), directory));
+  // The session's frame watch holds the state too; it outlives whoever started the shots.
+  session.AfterEveryFrame([shots] { shots->AfterFrame(); });
+  return shots;
+}
+
+void SceneScreenshots::AfterFrame() {
+  engine::Engine& engine = session_.engine();
+  const double now = engine.time().time;
+  if (engine.sceneName() != scene_) {
+    scene_ = engine.sceneName();
+    loadedAt_ = now;
+  }
+  if (!Owed() || !engine::Time::Reached(now, loadedAt_ + kMomentAfterLoad)) return;
+  shot_.insert(scene_);
+  if (auto error = screenshot_(engine, directory_ / (scene_ + ".png"))) {
+    engine.log().Error("screenshot of " + scene_ + " not written: " + *error);
+  }
+}
+
+void SceneScreenshots::FinishCurrentScene() {
+  // Only the scene on show: one that follows by itself is not waited for.
+  const std::string scene = scene_;
+  while (Owed() && scene_ == scene)
+    session_.host().Frame();
 }
 
 }  // namespace sim

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "app/sim/script_runner.h"
 #include "app/sim/stop.h"
@@ -11,9 +14,30 @@ namespace sim {
 class Session;
 
 // --screenshot DIR: a PNG of each scene a moment (1.6 s of game time, past its opening fade)
-// after it loads, named after the scene. A scene entered again is not shot again. Refuses a
-// directory that cannot be made.
-std::optional<Stop> ShootEachScene(Session& session, ScreenshotFunction screenshot,
-                                   const std::filesystem::path& directory);
+// after it loads, named after the scene. A scene entered again is not shot again.
+class SceneScreenshots {
+ public:
+  // Starts watching the session's frames. Null with *stop set when the directory cannot be made.
+  static std::shared_ptr<SceneScreenshots> Start(Session& session, ScreenshotFunction screenshot,
+                                                 const std::filesystem::path& directory,
+                                                 Stop* stop);
+
+  // Runs frames until the scene on show has had its picture, if it is still owed one: autoplay
+  // stops the moment it reaches its goal scene, which would otherwise never be shot.
+  void FinishCurrentScene();
+
+ private:
+  SceneScreenshots(Session& session, ScreenshotFunction screenshot,
+                   std::filesystem::path directory);
+  void AfterFrame();
+  bool Owed() const { return !scene_.empty() && !shot_.contains(scene_); }
+
+  Session& session_;
+  ScreenshotFunction screenshot_;
+  std::filesystem::path directory_;
+  std::string scene_;
+  double loadedAt_ = 0;
+  std::set<std::string> shot_;
+};
 
 }  // namespace sim

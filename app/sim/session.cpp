@@ -1,13 +1,42 @@
 #include "app/sim/session.h"
 
+#include <ranges>
+
 #include "app/sim/object_dump.h"
 #include "platform/analytics/callback_analytics_sink.h"
+#include "platform/input/touch_area.h"
 #include "platform/prefs/file_preferences.h"
+#include "platform/scene/draw_order.h"
+#include "platform/ui/graphic.h"
 
 namespace sim {
 
+namespace {
+
+// What a dragged object was let go over: the topmost object that takes touches under the finger,
+// looking past the carried object (which follows the finger and so is always under it).
+const engine::GameObject* EndedOver(const engine::Engine& engine, engine::Vec2 screen,
+                                    const engine::GameObject* carried) {
+  const engine::Vec3 world = engine.ScreenToWorldPoint({screen.x, screen.y, 0});
+  for (const engine::GameObject* o :
+       std::ranges::reverse_view(engine::ObjectsInDrawOrder(engine))) {
+    if (carried && o->IsChildOf(*carried)) continue;
+    const auto* area = o->GetComponent<engine::TouchArea>();
+    const auto* picture = o->GetComponent<engine::Graphic>();
+    if ((area && area->live() && area->Contains(world)) ||
+        (picture && picture->raycastTarget && picture->enabled() &&
+         picture->ContainsWorldPoint(world))) {
+      return o;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Session::Session(const Options& options, LineWriter& out, std::ostream& err)
     : out_(out), err_(err), printLog_(options.printLog) {
+  if (options.narrate) narration_.emplace(out);
   preferencesLog_.AddSink(
       [this](engine::LogLevel level, std::string_view message) { WriteLog(level, message); });
 }
@@ -64,6 +93,17 @@ void Session::WriteLog(engine::LogLevel level, std::string_view message) {
   }
 }
 
+void Session::Narrate(std::string_view kind, const engine::GameObject* target, engine::Vec2 at) {
+  if (kind == "press") {
+    narration_->Press(target ? std::string_view(target->name) : std::string_view());
+  } else if (kind == "drag") {
+    narration_->Drag();
+  } else if (kind == "release") {
+    const engine::GameObject* over = EndedOver(engine(), at, target);
+    narration_->Release(now(), over ? std::string_view(over->name) : std::string_view());
+  }
+}
+
 void Session::Wire(const Options& options) {
   engine::HeadlessHost& host = *host_;
   host.application().SetInternetReachable(!options.offline);
@@ -75,21 +115,25 @@ void Session::Wire(const Options& options) {
       std::make_shared<engine::CallbackAnalyticsSink>([this, printEvents](std::string_view name) {
         events_.emplace_back(name);
         if (printEvents) out_.Write(JsonObject().Time(now()).String("event", name));
+        if (narration_) narration_->Event(now(), name);
       }));
 
-  if (options.printScenes) {
-    host.engine().SetSceneLoadedListener([this](const std::string& name) {
-      out_.Write(JsonObject().Time(now()).String("scene", name));
+  if (options.printScenes || narration_) {
+    const bool printScenes = options.printScenes;
+    host.engine().SetSceneLoadedListener([this, printScenes](const std::string& name) {
+      if (printScenes) out_.Write(JsonObject().Time(now()).String("scene", name));
+      if (narration_) narration_->SceneLoaded(now(), name);
     });
   }
 
   const bool printInput = options.printInput;
   host.engine().input().SetObserver(
-      [this, printInput](std::string_view kind, const engine::GameObject* target, engine::Vec2) {
+      [this, printInput](std::string_view kind, const engine::GameObject* target, engine::Vec2 at) {
         if (kind == "press") {
           // The observer is handed a const view; the reference only tracks the object's life.
           lastPress_ = {const_cast<engine::GameObject*>(target), target ? PathOf(*target) : ""};
         }
+        if (narration_) Narrate(kind, target, at);
         if (!printInput) return;
         JsonObject line;
         line.Time(now()).String("input", kind);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/sim/json_lines.h"
+#include "app/sim/narration.h"
 #include "app/sim/options.h"
 #include "app/sim/stop.h"
 #include "platform/core/ref.h"
@@ -18,8 +19,9 @@
 namespace sim {
 
 // One run of the game in the headless host, with the run's output wired up: the JSON lines the
-// options ask for, error log lines on standard error when the log is not asked for, and what the
-// script runner needs to check (every analytics event, the object that took the last press).
+// options ask for (or the story, with --narrate), error log lines on standard error when the log is
+// not asked for, and what the script runner needs to check (every analytics event, the object that
+// took the last press).
 class Session {
  public:
   // Null with *stop set when the preferences directory cannot be used.
@@ -47,6 +49,7 @@ class Session {
   Session(const Options& options, LineWriter& out, std::ostream& err);
   void Wire(const Options& options);
   void WriteLog(engine::LogLevel level, std::string_view message);
+  void Narrate(std::string_view kind, const engine::GameObject* target, engine::Vec2 at);
 
   LineWriter& out_;
   std::ostream& err_;
@@ -57,6 +60,8 @@ class Session {
   engine::Log preferencesLog_;
   // The assets' catalogues outlive the host that lends them to the engine.
   engine::BuiltAssets assets_;
+  // With --narrate. Before the host, whose listeners tell it what happens to the last.
+  std::optional<Narration> narration_;
   std::unique_ptr<engine::HeadlessHost> host_;
   std::vector<std::string> events_;
   Press lastPress_;

@@ -93,13 +93,17 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
   Stop openFailure;
   auto session = Session::Open(options, std::move(builds), out, streams.err, &openFailure);
   if (!session) return Report(openFailure, streams.err);
-  std::optional<Stop> stop;
+  std::shared_ptr<SceneScreenshots> shots;
   if (options.screenshotDirectory) {
-    stop = ShootEachScene(*session, plugins.screenshot, *options.screenshotDirectory);
-    if (stop) return Report(*stop, streams.err);
+    Stop cannotShoot;
+    shots = SceneScreenshots::Start(*session, plugins.screenshot, *options.screenshotDirectory,
+                                    &cannotShoot);
+    if (!shots) return Report(cannotShoot, streams.err);
   }
+  std::optional<Stop> stop;
   if (options.autoplay) {
     stop = RunAutoplay(*session, *options.autoplay);
+    if (!stop && shots) shots->FinishCurrentScene();
   } else {
     ScriptRunner runner(*session, out, std::move(plugins.screenshot));
     stop = runner.Run(commands);

@@ -2,19 +2,16 @@
 
 namespace sim::autoplay {
 
-// A child looks at a new screen for a moment before tapping.
-constexpr double kLookSeconds = 1.5;
-
 const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers() {
   static const std::map<std::string, ScenePlayer, std::less<>> players = {
-      {"PrivacyConsent", [](Player& p) { return p.TapOnce("AcceptButton", kLookSeconds); }},
-      {"1MainMenu", [](Player& p) { return p.TapOnce("PlayButton", kLookSeconds); }},
+      {"PrivacyConsent", [](Player& p) { return p.TapOnce("AcceptButton", kFirstLookSeconds); }},
+      {"1MainMenu", [](Player& p) { return p.TapOnce("PlayButton", kFirstLookSeconds); }},
       {"2PizzaSelection", PlayPizzaSelection},
       {"3GroceryShop", PlayGroceryShop},
-      {"MainMenuUnicorn", [](Player& p) { return p.TapOnce("PlayButton", kLookSeconds); }},
+      {"MainMenuUnicorn", [](Player& p) { return p.TapOnce("PlayButton", kFirstLookSeconds); }},
       {"ModeSelection",
        [](Player& p) {
-         return p.TapOnce(p.wantsCake() ? "CakeButton" : "PizzaButton", kLookSeconds);
+         return p.TapOnce(p.wantsCake() ? "CakeButton" : "PizzaButton", kFirstLookSeconds);
        }},
   };
   return players;

@@ -7,8 +7,7 @@ namespace sim::autoplay {
 
 namespace {
 
-// A child looks at the new screen for a moment, then at each card it pages to.
-constexpr double kFirstLookSeconds = 1.5;
+// After the first look at the screen, a child looks at each card it pages to.
 constexpr double kCardLookSeconds = 0.8;
 
 std::string CardPath(int index) {

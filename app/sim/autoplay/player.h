@@ -11,6 +11,11 @@
 
 namespace sim::autoplay {
 
+// A child looks at a new screen for a moment before touching it: until the opening fade (1.5 s)
+// has cleared and --screenshot has had its picture (1.6 s), so that the picture shows the screen
+// as the child first saw it.
+inline constexpr double kFirstLookSeconds = 2.0;
+
 // What the scene players share: the host, the choices of the command line, the mode wanted
 // next, and which steps of the current scene visit have been taken.
 class Player {

@@ -40,6 +40,18 @@ TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
       {{"--seconds", "nan"}, "", "--seconds needs a number of seconds of 0 or more, not 'nan'"},
       {{"--prefs", "--print-prefs"}, "", "--prefs needs a directory"},
       {{"--offline=1", "--frames", "1"}, "", "--offline takes no value"},
+      {{"--narrate=yes", "--frames", "1"}, "", "--narrate takes no value"},
+      {{"--narrate", "--frames", "1", "--events"},
+       "",
+       "--narrate tells the run in sentences; give it without --events, --scenes, --log, --input "
+       "and --print-prefs"},
+      {{"--print-prefs", "--narrate"},
+       "",
+       "--narrate tells the run in sentences; give it without --events, --scenes, --log, --input "
+       "and --print-prefs"},
+      {{"--narrate"},
+       "",
+       "nothing to do: give --script, --autoplay, --frames or --seconds (see --help)"},
       {{"--frames", "1", "--frames", "2"}, "", "--frames is given more than once"},
       {{"--frames", "1", "--seconds", "2"},
        "",

@@ -3,6 +3,7 @@
 #include "core/flow/loading_screen.h"
 #include "core/flow/ui_button.h"
 #include "core/game_manager.h"
+#include "core/layout/press_answer.h"
 #include "frontend/coming_soon/coming_soon_scene.h"
 #include "frontend/consent/consent_scene.h"
 #include "frontend/main_menu/main_menu_scene.h"
@@ -12,6 +13,7 @@
 #include "pizza/selection/pizza_selection_scene.h"
 #include "pizza/shop/shop_scene.h"
 #include "platform/engine.h"
+#include "platform/ui/button.h"
 
 namespace scenes {
 
@@ -30,7 +32,8 @@ engine::BuildList::Builder WithGameState(engine::BuildList::Builder build) {
 void DoughMakingStandIn(engine::Engine& engine) {
   BuildComingSoon(engine, {"Dough making", false, [](layout::SceneKit& kit, layout::GameObject& c) {
                              // Back round through the welcome splash after a moment.
-                             engine::Image& bar = kit.FillBar(c, "Bar", {0, -380});
+                             // Over the bare wall, clear of the bucket on the floor.
+                             engine::Image& bar = kit.FillBar(c, "Bar", {0, -200});
                              bar.gameObject().AddComponent<Splash>().fillBar = bar;
                            }});
 }
@@ -52,9 +55,14 @@ void OrderStandIn(engine::Engine& engine) {
                  auto& tap = panel.AddComponent<TapToContinue>();
                  tap.AdLoadingObject = overlay;
                  engine::Ref<TapToContinue> ref = tap;
-                 kit.Button(panel, "ContinueButton", "btn_continue", {0, -150}, {260, 260}, [ref] {
-                   if (ref) ref->OnClickContinue();
-                 });
+                 // The panel waits half a second before it shows anything: the button
+                 // clicks and throbs meanwhile.
+                 auto& button =
+                     kit.Button(panel, "ContinueButton", "btn_continue", {0, -150}, {260, 260}, {});
+                 button.GetComponent<engine::Button>()->onClick.AddListener(
+                     layout::ClickingAndThrobbing(layout::Mode::kCake, button, [ref] {
+                       if (ref) ref->OnClickContinue();
+                     }));
                }});
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/consent/consent_scene.h"
 
 #include "core/flow/fade_screen.h"
+#include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/sound_kit.h"
 #include "core/settings.h"
@@ -23,13 +24,14 @@ void BuildConsentScene(engine::Engine& engine) {
             layout::kInk, {1000, 70});
   kit.Label(welcome, "Message2", "and tap the green tick to start cooking.", {0, 50}, 44,
             layout::kInk, {1000, 70});
-  engine::Ref<PrivacyVisit> ref = visit;
-  kit.Button(welcome, "AcceptButton", "btn_accept", {180, -170}, {320, 320}, [ref] {
-    if (ref) ref->PrivacyAccept();
-  });
-  kit.Button(welcome, "PolicyLinkButton", "btn_link", {-220, -170}, {240, 240}, [ref] {
-    if (ref) ref->VisitLink();
-  });
+  // Neither operation makes a sound of its own; both buttons click.
+  const auto clicking = [&visit](void (PrivacyVisit::*method)()) {
+    return layout::Clicking(layout::Mode::kPizza, layout::Call(visit, method));
+  };
+  kit.Button(welcome, "AcceptButton", "btn_accept", {180, -170}, {320, 320},
+             clicking(&PrivacyVisit::PrivacyAccept));
+  kit.Button(welcome, "PolicyLinkButton", "btn_link", {-220, -170}, {240, 240},
+             clicking(&PrivacyVisit::VisitLink));
   GameObject& thanks = engine.CreateObject("Set_02", &panel);
   kit.Label(thanks, "Thanks", "Thank you!", {0, 0}, 80);
   groups.Set_01 = welcome;

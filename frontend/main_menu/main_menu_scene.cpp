@@ -11,6 +11,9 @@
 using layout::GameObject;
 
 namespace {
+// The grown-ups' buttons share the bottom-right row, clear of the shelves and bunting up top.
+constexpr layout::Vec2 kPrivacyAt{340, -400};
+
 // The title drops in from above when the scene opens; the clip switches its animator off when
 // done. The closing clip lifts it away again.
 void AddTitleAnimation(GameObject& title, float restingY) {
@@ -51,7 +54,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
              layout::Call(menu, &MainMenu::RateUs));
   kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200},
              layout::Call(menu, &MainMenu::MoreGames));
-  kit.Button(canvas, "PrivacyButton", "btn_privacy", {780, 420}, {200, 200},
+  kit.Button(canvas, "PrivacyButton", "btn_privacy", kPrivacyAt, {200, 200},
              layout::Call(menu, &MainMenu::PrivacyPolicy));
 
   // The cake party: a scene button through a loading screen of its own.
@@ -82,7 +85,7 @@ void BuildCakeMainMenuScene(engine::Engine& engine) {
              layout::Call(menu, &unicorn::MainMenu::ClickOnPlay));
   kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200},
              layout::Call(menu, &unicorn::MainMenu::ClickMoreGames));
-  kit.Button(canvas, "PrivacyButton", "btn_privacy", {780, 420}, {200, 200},
+  kit.Button(canvas, "PrivacyButton", "btn_privacy", kPrivacyAt, {200, 200},
              layout::Call(menu, &unicorn::MainMenu::ClickPrivacyPolicy));
   kit.Fade();
 }

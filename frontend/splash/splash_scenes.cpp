@@ -7,43 +7,55 @@ using layout::GameObject;
 
 namespace {
 
+// What a splash looks like. The chef stands clear of the bar and of the background's own
+// pictures: by the counter's end in the kitchen, on the counter beside the cake dome in the
+// bakery.
+struct SplashLook {
+  const char* background;
+  const char* logo;
+  layout::Vec2 chefAt;
+  float chefScale;
+  layout::Mode mode;
+};
+constexpr SplashLook kKitchen{
+    "bg_splash", "logo_tinykitchen", {-700, -160}, 1, layout::Mode::kPizza};
+constexpr SplashLook kBakery{"bg_cake_menu", "logo_cake", {-260, -104}, 0.8f, layout::Mode::kCake};
+
 // Every splash: its background, the logo, the chef and the bar that its splash component fills.
-// Returns the canvas; the bar goes to the component.
+// Returns the logo; the bar goes to the component.
 template <class SplashComponent, engine::Ref<engine::Image> SplashComponent::*bar>
-GameObject& BuildSplash(engine::Engine& engine, const char* background, const char* logo,
-                        layout::Mode mode) {
+GameObject& BuildSplash(engine::Engine& engine, const SplashLook& look) {
   layout::SceneKit kit(engine);
-  GameObject& canvas = layout::BeginScene(kit, background, mode);
-  kit.Picture(canvas, "Logo", logo, {0, 250}, {900, 360});
-  kit.Picture(canvas, "Chef", "chef", {-620, -160}, {420, 560});
+  GameObject& canvas = layout::BeginScene(kit, look.background, look.mode);
+  GameObject& logo = kit.Picture(canvas, "Logo", look.logo, {0, 250}, {900, 360});
+  GameObject& chef = kit.Picture(canvas, "Chef", "chef", look.chefAt, {420, 560});
+  chef.localScale = {look.chefScale, look.chefScale, 1};
   engine::Image& fill = kit.FillBar(canvas, "SplashBar", {0, -380});
   fill.gameObject().AddComponent<SplashComponent>().*bar = fill;
-  return canvas;
+  return logo;
 }
 
 }  // namespace
 
 void BuildSplashScene(engine::Engine& engine) {
-  GameObject& canvas = BuildSplash<SplashScript, &SplashScript::fillBar>(
-      engine, "bg_splash", "logo_tinykitchen", layout::Mode::kPizza);
-  // A thin shine under the logo that fills by itself, just for show.
+  GameObject& logo = BuildSplash<SplashScript, &SplashScript::fillBar>(engine, kKitchen);
+  // The decorative filler is a gloss that sweeps across the title, so the child sees one bar.
   layout::SceneKit kit(engine);
-  engine::Image& shine = kit.FillBar(canvas, "LogoShine", {0, 60});
-  shine.gameObject().parent()->localScale = {0.5f, 0.3f, 1};
-  shine.gameObject().AddComponent<logoManager>().fillBar = shine;
+  GameObject& shine = kit.Picture(logo, "LogoShine", "logo_shine", {0, 0}, {900, 300});
+  auto& gloss = *shine.GetComponent<engine::Image>();
+  gloss.fillMethod = engine::Image::FillMethod::kHorizontal;
+  gloss.fillAmount = 0;
+  shine.AddComponent<logoManager>().fillBar = gloss;
 }
 
 void BuildWelcomeBackSplash(engine::Engine& engine) {
-  BuildSplash<splashScene, &splashScene::fillBar>(engine, "bg_splash", "logo_tinykitchen",
-                                                  layout::Mode::kPizza);
+  BuildSplash<splashScene, &splashScene::fillBar>(engine, kKitchen);
 }
 
 void BuildCakeSplash(engine::Engine& engine) {
-  BuildSplash<SplashUnicorn, &SplashUnicorn::fillbar>(engine, "bg_cake_menu", "logo_cake",
-                                                      layout::Mode::kCake);
+  BuildSplash<SplashUnicorn, &SplashUnicorn::fillbar>(engine, kBakery);
 }
 
 void BuildCakeSplashNew(engine::Engine& engine) {
-  BuildSplash<SplashUnicornNew, &SplashUnicornNew::fillbar>(engine, "bg_cake_menu", "logo_cake",
-                                                            layout::Mode::kCake);
+  BuildSplash<SplashUnicornNew, &SplashUnicornNew::fillbar>(engine, kBakery);
 }

@@ -3,9 +3,12 @@
 #include <array>
 #include <string>
 
+#include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/sound_kit.h"
+#include "pizza/selection/carousel_arrows.h"
 #include "pizza/selection/pizza_selection.h"
+#include "platform/ui/button.h"
 
 using layout::GameObject;
 
@@ -32,7 +35,8 @@ constexpr layout::Vec2 kCardAt{0, 40};
 constexpr layout::Vec2 kCardSize{620, 620};
 // On the ribbon across the foot of the card; a child of the card, so it pages along with it.
 constexpr layout::Vec2 kNameAt{0, -240};
-constexpr float kArrowX = 640;
+// Beside the card, clear of the oven on the left; the card's pop to 1.2 stays clear of them.
+constexpr float kArrowX = 470;
 constexpr layout::Vec2 kArrowSize{200, 200};
 
 }  // namespace
@@ -63,12 +67,22 @@ void BuildPizzaSelectionScene(engine::Engine& engine) {
     selection.allBtns.push_back(card);
   }
 
-  kit.Button(canvas, "NextButton", "btn_next", {kArrowX, kCardAt.y}, kArrowSize,
-             call(&PizzaSelection::Next));
-  kit.Button(canvas, "BackButton", "btn_prev", {-kArrowX, kCardAt.y}, kArrowSize,
-             call(&PizzaSelection::Back));
-  kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180},
-             call(&PizzaSelection::Home));
+  // Paging and going home make no sound of their own; the arrows and Home click, and Home,
+  // which waits before it leaves, throbs until it does.
+  const auto clicking = [&call](void (PizzaSelection::*method)()) {
+    return layout::Clicking(layout::Mode::kPizza, call(method));
+  };
+  GameObject& next = kit.Button(canvas, "NextButton", "btn_next", {kArrowX, kCardAt.y}, kArrowSize,
+                                clicking(&PizzaSelection::Next));
+  GameObject& back = kit.Button(canvas, "BackButton", "btn_prev", {-kArrowX, kCardAt.y}, kArrowSize,
+                                clicking(&PizzaSelection::Back));
+  auto& arrows = selection.gameObject().AddComponent<CarouselArrows>();
+  arrows.carousel = selection;
+  arrows.next = *next.GetComponent<engine::Button>();
+  arrows.back = *back.GetComponent<engine::Button>();
+  GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180}, {});
+  home.GetComponent<engine::Button>()->onClick.AddListener(
+      layout::ClickingAndThrobbing(layout::Mode::kPizza, home, call(&PizzaSelection::Home)));
 
   selection.Loading = kit.LoadingPanel("3GroceryShop");
   kit.Fade();

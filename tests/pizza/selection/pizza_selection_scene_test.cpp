@@ -6,8 +6,11 @@
 #include "core/flow/loading_screen.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "pizza/selection/carousel_arrows.h"
 #include "pizza/selection/pizza_selection.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/picture_catalogue.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/pizza/selection/selection_host.h"
@@ -80,6 +83,55 @@ TEST(PizzaSelectionScene, TapsThroughTheInputPathPageToTheSupremeAndChooseIt) {
   host.RunFor(7);
   EXPECT_EQ(game.engine().sceneName(), "3GroceryShop");
   EXPECT_EQ(game.events->Count("PizzaSelectionEnd"), 1);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+// An arrow that leads nowhere looks switched off and takes no press; it lights up again as soon
+// as there is a card its way.
+TEST(PizzaSelectionScene, AnArrowIsDimmedAndDeadExactlyWhenThereIsNoCardItsWay) {
+  ResetGameState reset;
+  SelectionHost game;
+  engine::HeadlessHost& host = *game.host;
+  auto* selection = game.engine().FindObjectOfType<PizzaSelection>();
+  ASSERT_NE(selection, nullptr);
+  struct Arrow {
+    const char* name;
+    bool (*leads)(int card);
+  };
+  const Arrow arrows[] = {
+      {"BackButton", [](int card) { return card > 0; }},
+      {"NextButton", [](int card) { return card < PizzaSelection::kPizzaCount - 1; }},
+  };
+  const auto expectArrowsMatch = [&] {
+    for (const Arrow& arrow : arrows) {
+      SCOPED_TRACE(std::string(arrow.name) + " on card " + std::to_string(selection->currentBtn));
+      engine::GameObject& object = *game.Find(arrow.name);
+      const bool leads = arrow.leads(selection->currentBtn);
+      EXPECT_EQ(object.GetComponent<engine::Button>()->interactable, leads);
+      EXPECT_EQ(object.GetComponent<engine::Image>()->color,
+                leads ? engine::Color::White() : CarouselArrows::kOffTint);
+    }
+  };
+  expectArrowsMatch();
+  // A press on the dead Back arrow: no darkening, no click, no paging.
+  host.Press(*game.Find("BackButton"));
+  host.Frame();
+  EXPECT_EQ(game.Find("BackButton")->GetComponent<engine::Image>()->color,
+            CarouselArrows::kOffTint);
+  host.Release();
+  host.Frame();
+  EXPECT_FALSE(SoundManager::instance->list_click_sounds[0]->isPlaying());
+  EXPECT_FALSE(SoundManager::instance->list_click_sounds[1]->isPlaying());
+  EXPECT_EQ(selection->currentBtn, 0);
+  for (int page = 1; page < PizzaSelection::kPizzaCount; ++page) {
+    host.Tap(*game.Find("NextButton"));
+    host.RunFor(0.6);
+    ASSERT_EQ(selection->currentBtn, page);
+    expectArrowsMatch();
+  }
+  host.Tap(*game.Find("BackButton"));
+  host.Frame();
+  expectArrowsMatch();
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/headless/built_assets.h"
+#include "platform/headless/headless_host.h"
+#include "platform/input/pointer_handler.h"
+#include "platform/input/touch_area.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "scenes/build_list.h"
+
+namespace {
+
+// The game's build list with this build's pictures and sounds, opened at one scene and run past
+// its opening fade, collecting error lines.
+struct OpenScene {
+  engine::Log assetsLog;
+  engine::BuiltAssets assets = engine::LoadBuiltAssets(TK_BUILT_ASSETS_DIR, assetsLog);
+  std::vector<std::string> errors;
+  std::unique_ptr<engine::HeadlessHost> host;
+
+  explicit OpenScene(const std::string& scene) {
+    engine::HeadlessHost::Options options;
+    options.pictures = assets.pictures.get();
+    options.sounds = assets.sounds.get();
+    host = std::make_unique<engine::HeadlessHost>(scenes::GameBuildList(), std::move(options));
+    host->log().AddSink([this](engine::LogLevel level, std::string_view message) {
+      if (level == engine::LogLevel::kError) errors.emplace_back(message);
+    });
+    host->engine().LoadScene(scene);
+    host->Frame();
+    host->RunFor(1.6);
+  }
+  engine::Engine& engine() const { return host->engine(); }
+
+  // The buttons a child can press now, in hierarchy order.
+  std::vector<engine::Button*> Buttons() const {
+    std::vector<engine::Button*> out;
+    engine().ForEachObject([&](engine::GameObject& object) {
+      auto* button = object.GetComponent<engine::Button>();
+      if (button && button->interactable && button->isActiveAndEnabled()) out.push_back(button);
+    });
+    return out;
+  }
+  void StopEverySound() const {
+    engine().ForEachObject([](engine::GameObject& object) {
+      if (auto* source = object.GetComponent<engine::AudioSource>()) source->Stop();
+    });
+  }
+  bool AnythingPlays() const {
+    bool plays = false;
+    engine().ForEachObject([&](engine::GameObject& object) {
+      if (auto* source = object.GetComponent<engine::AudioSource>(); source && source->isPlaying())
+        plays = true;
+    });
+    return plays;
+  }
+};
+
+// Every scene on the way into the game, with the number of buttons a child can press once it
+// has opened: the walk must find them all.
+struct WayInScene {
+  const char* name;
+  size_t buttons;
+};
+constexpr WayInScene kWayIn[] = {
+    {"PrivacyConsent", 2},                     // accept, read the policy
+    {"Splash", 0},          {"1MainMenu", 5},  // play, rate, more games, privacy, cake party
+    {"ModeSelection", 3},                      // pizza, cake, home
+    {"2PizzaSelection", 3},                    // the first card, Next, home; Back leads nowhere yet
+    {"5DoughMaking", 0},    {"1_MainMenu", 0},
+    {"Order", 1},                                    // continue
+    {"2_Selection", 0},     {"MainMenuUnicorn", 3},  // play, more games, privacy
+    {"CakeSplash", 0},      {"CakeSelectionUnicorn", 0},
+};
+
+// A finger on any button of the way in reaches it, darkens it while held, and is answered by a
+// sound when lifted.
+TEST(WayIn, EveryButtonDarkensUnderTheFingerAndSoundsWhenReleased) {
+  for (const WayInScene& scene : kWayIn) {
+    SCOPED_TRACE(scene.name);
+    ASSERT_EQ(OpenScene(scene.name).Buttons().size(), scene.buttons);
+    for (size_t index = 0; index < scene.buttons; ++index) {
+      OpenScene open(scene.name);  // afresh: a press may leave the scene
+      engine::Button& button = *open.Buttons()[index];
+      SCOPED_TRACE(button.gameObject().name);
+      const engine::Graphic* picture = button.gameObject().GetComponent<engine::Graphic>();
+      ASSERT_NE(picture, nullptr);
+      const float brightness = picture->color.r;
+      open.StopEverySound();
+      const engine::Vec2 at = open.host->ScreenPointOf(button.gameObject());
+      open.host->PressAt(at);
+      open.host->Frame();
+      EXPECT_TRUE(button.held()) << "something else took the finger";
+      EXPECT_LT(picture->color.r, brightness) << "not darkened while held";
+      open.host->ReleaseAt(at);
+      open.host->Frame();
+      EXPECT_TRUE(open.AnythingPlays()) << "silent";
+      EXPECT_TRUE(open.errors.empty()) << open.errors.front();
+    }
+  }
+}
+
+// A button whose operation waits before anything shows keeps moving until something does.
+TEST(WayIn, AButtonThatWaitsKeepsMovingThroughTheWait) {
+  struct Case {
+    const char* scene;
+    const char* button;
+    double wait;
+  };
+  const Case cases[] = {
+      {"ModeSelection", "Canvas/HomeButton", 0.5},
+      {"2PizzaSelection", "Canvas/HomeButton", 2.5},
+      {"Order", "Canvas/TapToContinue/ContinueButton", 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    OpenScene open(c.scene);
+    engine::GameObject* button = open.engine().Find(c.button);
+    ASSERT_NE(button, nullptr);
+    open.host->Tap(*button);
+    const std::string scene = open.engine().sceneName();
+    float last = button->localScale.x;
+    int still = 0;
+    for (double t = 0; t < c.wait - 0.1; t += 0.1) {
+      open.host->RunFor(0.1);
+      ASSERT_EQ(open.engine().sceneName(), scene);
+      if (button->localScale.x == last) ++still;
+      last = button->localScale.x;
+    }
+    EXPECT_EQ(still, 0) << "stood still during the wait";
+  }
+}
+
+// The box that a finger hits on an object, on the design screen: its touch area or its picture,
+// grown to its minimum hit size.
+struct ScreenBox {
+  engine::Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+  void Include(engine::Vec3 screen) {
+    min = {std::min(min.x, screen.x), std::min(min.y, screen.y)};
+    max = {std::max(max.x, screen.x), std::max(max.y, screen.y)};
+  }
+  bool Overlaps(const ScreenBox& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+};
+std::optional<ScreenBox> TouchBoxOf(const engine::Engine& engine,
+                                    const engine::GameObject& object) {
+  ScreenBox box;
+  if (const auto* area = object.GetComponent<engine::TouchArea>(); area && area->enabled()) {
+    const engine::Box world = area->WorldBox();
+    box.Include(engine.WorldToScreenPoint({world.min.x, world.min.y, 0}));
+    box.Include(engine.WorldToScreenPoint({world.max.x, world.max.y, 0}));
+    return box;
+  }
+  const auto* graphic = object.GetComponent<engine::Graphic>();
+  if (!graphic || !graphic->raycastTarget) return std::nullopt;
+  const engine::Graphic::Rect hit = graphic->HitRect();
+  const engine::Mat4 world = object.WorldMatrix();
+  for (engine::Vec2 corner :
+       {hit.min, hit.max, engine::Vec2{hit.min.x, hit.max.y}, engine::Vec2{hit.max.x, hit.min.y}})
+    box.Include(engine.WorldToScreenPoint(world.TransformPoint({corner.x, corner.y, 0})));
+  return box;
+}
+
+// Grown touch boxes of the controls on show never overlap, so a press near the edge of one never
+// goes to its neighbour.
+TEST(WayIn, NoTwoControlsOnShowShareTouchArea) {
+  for (const WayInScene& scene : kWayIn) {
+    SCOPED_TRACE(scene.name);
+    OpenScene open(scene.name);
+    struct Control {
+      const engine::GameObject* object;
+      ScreenBox box;
+    };
+    std::vector<Control> controls;
+    open.engine().ForEachObject([&](engine::GameObject& object) {
+      if (!object.activeInHierarchy()) return;
+      const bool pressable = std::any_of(
+          object.components().begin(), object.components().end(), [](const auto& component) {
+            return dynamic_cast<const engine::PointerHandler*>(component.get()) != nullptr;
+          });
+      if (!pressable) return;
+      if (std::optional<ScreenBox> box = TouchBoxOf(open.engine(), object))
+        controls.push_back({&object, *box});
+    });
+    for (size_t a = 0; a < controls.size(); ++a) {
+      for (size_t b = a + 1; b < controls.size(); ++b) {
+        EXPECT_FALSE(controls[a].box.Overlaps(controls[b].box))
+            << "'" << controls[a].object->name << "' and '" << controls[b].object->name << "'";
+      }
+    }
+  }
+}
+
+}  // namespace

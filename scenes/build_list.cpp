@@ -40,30 +40,26 @@ void DoughMakingStandIn(engine::Engine& engine) {
 
 void OrderStandIn(engine::Engine& engine) {
   BuildComingSoon(
-      engine, {"Cake orders", true, [](layout::SceneKit& kit, layout::GameObject& c) {
-                 auto& e = kit.engine();
-                 auto& onwards = e.CreateObject("Onwards");
-                 onwards.AddComponent<unicorn::splashUnicorn>().main_scene = "2_Selection";
-                 // A tap shows the short loading overlay before the timer moves on.
-                 auto& overlay =
-                     kit.FullScreen(kit.LoadingCanvas(), "ShortLoading", "loading_panel");
-                 auto& shortLoading = overlay.AddComponent<LoadingNew>();
-                 shortLoading.LoadingObject = overlay;
-                 shortLoading.FillBar = kit.FillBar(overlay, "Bar", {0, -380});
-                 overlay.SetActive(false);
-                 auto& panel = e.CreateObject("TapToContinue", &c);
-                 auto& tap = panel.AddComponent<TapToContinue>();
-                 tap.AdLoadingObject = overlay;
-                 engine::Ref<TapToContinue> ref = tap;
-                 // The panel waits half a second before it shows anything: the button
-                 // clicks and throbs meanwhile.
-                 auto& button =
-                     kit.Button(panel, "ContinueButton", "btn_continue", {0, -150}, {260, 260}, {});
-                 button.GetComponent<engine::Button>()->onClick.AddListener(
-                     layout::ClickingAndThrobbing(layout::Mode::kCake, button, [ref] {
-                       if (ref) ref->OnClickContinue();
-                     }));
-               }});
+      engine,
+      {"Cake orders", true, [](layout::SceneKit& kit, layout::GameObject& c) {
+         auto& e = kit.engine();
+         auto& onwards = e.CreateObject("Onwards");
+         onwards.AddComponent<unicorn::splashUnicorn>().main_scene = "2_Selection";
+         // A tap shows the short loading overlay before the timer moves on.
+         auto& overlay = kit.FullScreen(kit.LoadingCanvas(), "ShortLoading", "loading_panel");
+         auto& shortLoading = overlay.AddComponent<LoadingNew>();
+         shortLoading.LoadingObject = overlay;
+         shortLoading.FillBar = kit.FillBar(overlay, "Bar", {0, -380});
+         overlay.SetActive(false);
+         auto& panel = e.CreateObject("TapToContinue", &c);
+         auto& tap = panel.AddComponent<TapToContinue>();
+         tap.AdLoadingObject = overlay;
+         auto& button = kit.Button(panel, "ContinueButton", "btn_continue", {0, -150}, {260, 260},
+                                   tap, &TapToContinue::OnClickContinue);
+         // The panel waits half a second before it shows anything: the button
+         // clicks and throbs meanwhile.
+         layout::AnswerEachPress(button, layout::Mode::kCake, layout::Answer::kClickAndThrob);
+       }});
 }
 
 void MenuBoundStandIn(engine::Engine& engine, const char* title, bool cake, const char* menu) {

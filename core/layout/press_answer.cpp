@@ -2,13 +2,13 @@
 
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
+#include "platform/ui/button.h"
 
 namespace layout {
 
 namespace {
 constexpr float kThrobScale = 1.12f;
 constexpr float kThrobSeconds = 0.3f;
-}  // namespace
 
 void PlayClick(Mode mode) {
   if (mode == Mode::kCake) {
@@ -19,28 +19,27 @@ void PlayClick(Mode mode) {
     SoundManager::instance->PlayClickSound();
   }
 }
+}  // namespace
 
-std::function<void()> Clicking(Mode mode, std::function<void()> then) {
-  return [mode, then = std::move(then)] {
-    PlayClick(mode);
-    if (then) then();
-  };
+void PressAnswer::Answer() {
+  PlayClick(mode);
+  if (!throbs) return;
+  // A second press starts the throb over rather than stacking a second one on it.
+  engine::TweenManager& tweens = engine().tweens();
+  tweens.Kill(gameObject());
+  gameObject().localScale = {1, 1, 1};
+  tweens.Scale(gameObject(), kThrobScale, kThrobSeconds).SetLoops(-1, engine::LoopType::kYoyo);
 }
 
-std::function<void()> ClickingAndThrobbing(Mode mode, GameObject& control,
-                                           std::function<void()> then) {
-  engine::Ref<GameObject> ref = control;
-  return [mode, ref, then = std::move(then)] {
-    PlayClick(mode);
-    if (GameObject* object = ref.get()) {
-      // A second press starts the throb over rather than stacking a second one on it.
-      engine::TweenManager& tweens = object->engine().tweens();
-      tweens.Kill(*object);
-      object->localScale = {1, 1, 1};
-      tweens.Scale(*object, kThrobScale, kThrobSeconds).SetLoops(-1, engine::LoopType::kYoyo);
-    }
-    if (then) then();
-  };
+void AnswerEachPress(engine::GameObject& button, Mode mode, Answer answer) {
+  auto& answering = button.AddComponent<PressAnswer>();
+  answering.mode = mode;
+  answering.throbs = answer == Answer::kClickAndThrob;
+  if (auto* control = button.GetComponent<engine::Button>()) {
+    control->onClick.Bind(answering, &PressAnswer::Answer);
+  } else {
+    button.engine().log().Error("'" + button.name + "' answers presses but is not a button");
+  }
 }
 
 }  // namespace layout

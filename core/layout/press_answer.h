@@ -1,22 +1,24 @@
 #pragma once
 
-#include <functional>
+#include "core/layout/scene_opening.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
-#include "core/layout/sound_kit.h"
-
-// How a control answers a child's press at once, for the operations that make no sound of their
-// own or wait before anything on screen changes.
 namespace layout {
 
-// Plays a click of the scene's sound manager for the mode, when the scene has one.
-void PlayClick(Mode mode);
+// How a button answers a child's press at once when its operation makes no sound of its own or
+// waits before anything on screen changes: the mode's click, and for a wait, a throb that lasts
+// until the scene goes, so the child sees that the press was taken.
+class PressAnswer : public engine::Behaviour<PressAnswer> {
+ public:
+  Mode mode = Mode::kPizza;
+  bool throbs = false;
 
-// A click handler that clicks, then runs `then`.
-std::function<void()> Clicking(Mode mode, std::function<void()> then);
+  void Answer();
+};
 
-// For a control whose operation waits before anything happens: it clicks and keeps throbbing
-// until its scene goes, so the child sees the press was taken.
-std::function<void()> ClickingAndThrobbing(Mode mode, GameObject& control,
-                                           std::function<void()> then);
+enum class Answer { kClick, kClickAndThrob };
+// Gives the button a PressAnswer bound to its clicks, after the operations already bound.
+void AnswerEachPress(engine::GameObject& button, Mode mode, Answer answer = Answer::kClick);
 
 }  // namespace layout

@@ -67,13 +67,12 @@ GameObject& SceneKit::Label(GameObject& parent, std::string name, std::string te
 }
 
 GameObject& SceneKit::Button(GameObject& parent, std::string name, std::string picture, Vec2 at,
-                             Vec2 fallbackSize, std::function<void()> onClick) {
+                             Vec2 fallbackSize) {
   GameObject& object = Picture(parent, std::move(name), std::move(picture), at, fallbackSize);
   object.GetComponent<engine::Image>()->raycastTarget = true;
-  auto& button = object.AddComponent<engine::Button>();
+  object.AddComponent<engine::Button>();
   // Small pictures still make targets a small finger can hit.
   object.GetComponent<engine::Image>()->minimumHitSize = {kMinimumTouchSize, kMinimumTouchSize};
-  if (onClick) button.onClick.AddListener(std::move(onClick));
   return object;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -26,15 +27,6 @@ inline constexpr engine::Color kInk{0.23f, 0.16f, 0.10f, 1};  // the dark outlin
 // phone.
 inline constexpr float kMinimumTouchSize = 160;
 
-// A click handler that runs a component's operation while the component exists.
-template <class Component>
-std::function<void()> Call(Component& component, void (Component::*operation)()) {
-  engine::Ref<Component> ref = component;
-  return [ref, operation] {
-    if (ref) (ref.get()->*operation)();
-  };
-}
-
 class SceneKit {
  public:
   explicit SceneKit(engine::Engine& engine) : engine_(engine) {}
@@ -51,9 +43,26 @@ class SceneKit {
   GameObject& FullScreen(GameObject& parent, std::string name, std::string picture);
   GameObject& Label(GameObject& parent, std::string name, std::string text, Vec2 at, float fontSize,
                     engine::Color color = kInk, Vec2 box = {1200, 140});
-  // A picture that clicks: the handler runs on release over it.
+  // A picture that clicks on release over it, its touch box at least kMinimumTouchSize.
   GameObject& Button(GameObject& parent, std::string name, std::string picture, Vec2 at,
-                     Vec2 fallbackSize, std::function<void()> onClick);
+                     Vec2 fallbackSize);
+  // The same with a click handler of any kind; for the shop until its bindings are typed.
+  GameObject& Button(GameObject& parent, std::string name, std::string picture, Vec2 at,
+                     Vec2 fallbackSize, std::function<void()> onClick) {
+    GameObject& object = Button(parent, std::move(name), std::move(picture), at, fallbackSize);
+    if (onClick) object.GetComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+    return object;
+  }
+  // The same, its click bound to an operation of a component (with the operation's arguments,
+  // if it takes any): engine::UiEvent::Bind.
+  template <class C, class Operation, class... Fixed>
+  GameObject& Button(GameObject& parent, std::string name, std::string picture, Vec2 at,
+                     Vec2 fallbackSize, C& component, Operation operation, Fixed&&... fixed) {
+    GameObject& object = Button(parent, std::move(name), std::move(picture), at, fallbackSize);
+    object.GetComponent<engine::Button>()->onClick.Bind(component, operation,
+                                                        std::forward<Fixed>(fixed)...);
+    return object;
+  }
   // A bar frame with a horizontally filled bar inside, empty; returns the bar's image.
   engine::Image& FillBar(GameObject& parent, std::string name, Vec2 at);
 

@@ -148,16 +148,4 @@ unicorn::SoundManagerUnicorn& AddSoundManagerUnicorn(SceneKit& kit) {
   return m;
 }
 
-GameObject& BeginScene(SceneKit& kit, std::string background, Mode mode) {
-  kit.Camera();
-  if (mode == Mode::kCake) {
-    AddSoundManagerUnicorn(kit);
-  } else {
-    AddSoundManager(kit);
-  }
-  GameObject& canvas = kit.Canvas();
-  kit.FullScreen(canvas, "Background", std::move(background));
-  return canvas;
-}
-
 }  // namespace layout

@@ -10,9 +10,4 @@ namespace layout {
 SoundManager& AddSoundManager(SceneKit& kit);
 unicorn::SoundManagerUnicorn& AddSoundManagerUnicorn(SceneKit& kit);
 
-enum class Mode { kPizza, kCake };
-// What every scene starts with: the camera, the mode's sound manager, and the canvas with the
-// background picture over the whole screen. Returns the canvas.
-GameObject& BeginScene(SceneKit& kit, std::string background, Mode mode = Mode::kPizza);
-
 }  // namespace layout

@@ -1,6 +1,6 @@
 #include "frontend/coming_soon/coming_soon_scene.h"
 
-#include "core/layout/sound_kit.h"
+#include "core/layout/scene_opening.h"
 
 void BuildComingSoon(engine::Engine& engine, const ComingSoon& scene) {
   layout::SceneKit kit(engine);

@@ -3,7 +3,7 @@
 #include "core/flow/fade_screen.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
-#include "core/layout/sound_kit.h"
+#include "core/layout/scene_opening.h"
 #include "core/settings.h"
 #include "frontend/consent/privacy_visit.h"
 
@@ -24,14 +24,13 @@ void BuildConsentScene(engine::Engine& engine) {
             layout::kInk, {1000, 70});
   kit.Label(welcome, "Message2", "and tap the green tick to start cooking.", {0, 50}, 44,
             layout::kInk, {1000, 70});
+  GameObject& accept = kit.Button(welcome, "AcceptButton", "btn_accept", {180, -170}, {320, 320},
+                                  visit, &PrivacyVisit::PrivacyAccept);
+  GameObject& policy = kit.Button(welcome, "PolicyLinkButton", "btn_link", {-220, -170}, {240, 240},
+                                  visit, &PrivacyVisit::VisitLink);
   // Neither operation makes a sound of its own; both buttons click.
-  const auto clicking = [&visit](void (PrivacyVisit::*method)()) {
-    return layout::Clicking(layout::Mode::kPizza, layout::Call(visit, method));
-  };
-  kit.Button(welcome, "AcceptButton", "btn_accept", {180, -170}, {320, 320},
-             clicking(&PrivacyVisit::PrivacyAccept));
-  kit.Button(welcome, "PolicyLinkButton", "btn_link", {-220, -170}, {240, 240},
-             clicking(&PrivacyVisit::VisitLink));
+  layout::AnswerEachPress(accept, layout::Mode::kPizza);
+  layout::AnswerEachPress(policy, layout::Mode::kPizza);
   GameObject& thanks = engine.CreateObject("Set_02", &panel);
   kit.Label(thanks, "Thanks", "Thank you!", {0, 0}, 80);
   groups.Set_01 = welcome;

@@ -4,7 +4,7 @@
 #include "core/flow/scene_animation.h"
 #include "core/flow/ui_button.h"
 #include "core/layout/scene_kit.h"
-#include "core/layout/sound_kit.h"
+#include "core/layout/scene_opening.h"
 #include "core/settings.h"
 #include "frontend/main_menu/main_menu.h"
 
@@ -48,18 +48,17 @@ void BuildMainMenuScene(engine::Engine& engine) {
   menu.pp_link = std::string(settings::kPrivacyPolicyUrl);
   menuObject.AddComponent<LevelCompleteAnalytics>();
 
-  kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360},
-             layout::Call(menu, &MainMenu::ClickPlayButton));
-  kit.Button(canvas, "RateButton", "btn_rate", {560, -400}, {200, 200},
-             layout::Call(menu, &MainMenu::RateUs));
-  kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200},
-             layout::Call(menu, &MainMenu::MoreGames));
-  kit.Button(canvas, "PrivacyButton", "btn_privacy", kPrivacyAt, {200, 200},
-             layout::Call(menu, &MainMenu::PrivacyPolicy));
+  kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360}, menu,
+             &MainMenu::ClickPlayButton);
+  kit.Button(canvas, "RateButton", "btn_rate", {560, -400}, {200, 200}, menu, &MainMenu::RateUs);
+  kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200}, menu,
+             &MainMenu::MoreGames);
+  kit.Button(canvas, "PrivacyButton", "btn_privacy", kPrivacyAt, {200, 200}, menu,
+             &MainMenu::PrivacyPolicy);
 
   // The cake party: a scene button through a loading screen of its own.
   GameObject& cakeButton =
-      kit.Button(canvas, "CakeMenuButton", "btn_cake_menu", {620, -130}, {240, 240}, {});
+      kit.Button(canvas, "CakeMenuButton", "btn_cake_menu", {620, -130}, {240, 240});
   menu.Loading = kit.LoadingPanel("ModeSelection");
   GameObject& cakeLoading = kit.LoadingPanel("CakeSplash");
   cakeLoading.name = "CakeLoadingScreen";
@@ -81,11 +80,11 @@ void BuildCakeMainMenuScene(engine::Engine& engine) {
   menu.moreGames = std::string(settings::kDeveloperPageUrl);
   menu.PP_Link = std::string(settings::kPrivacyPolicyUrl);
 
-  kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360},
-             layout::Call(menu, &unicorn::MainMenu::ClickOnPlay));
-  kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200},
-             layout::Call(menu, &unicorn::MainMenu::ClickMoreGames));
-  kit.Button(canvas, "PrivacyButton", "btn_privacy", kPrivacyAt, {200, 200},
-             layout::Call(menu, &unicorn::MainMenu::ClickPrivacyPolicy));
+  kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360}, menu,
+             &unicorn::MainMenu::ClickOnPlay);
+  kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200}, menu,
+             &unicorn::MainMenu::ClickMoreGames);
+  kit.Button(canvas, "PrivacyButton", "btn_privacy", kPrivacyAt, {200, 200}, menu,
+             &unicorn::MainMenu::ClickPrivacyPolicy);
   kit.Fade();
 }

@@ -2,9 +2,8 @@
 
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
-#include "core/layout/sound_kit.h"
+#include "core/layout/scene_opening.h"
 #include "frontend/mode_selection/mode_selection.h"
-#include "platform/ui/button.h"
 
 using layout::GameObject;
 
@@ -13,19 +12,18 @@ void BuildModeSelectionScene(engine::Engine& engine) {
   GameObject& canvas = layout::BeginScene(kit, "bg_mode");
 
   auto& mode = engine.CreateObject("ModeSelection").AddComponent<ModeSelection>();
+  GameObject& pizza = kit.Button(canvas, "PizzaButton", "card_pizza_mode", {-420, 30}, {560, 640},
+                                 mode, &ModeSelection::Pizza);
+  kit.Label(pizza, "Label", "Pizza", {0, -385}, 84, layout::kInk, {500, 120});
+  GameObject& cake = kit.Button(canvas, "CakeButton", "card_cake_mode", {420, 30}, {560, 640}, mode,
+                                &ModeSelection::Cake);
+  kit.Label(cake, "Label", "Cake", {0, -385}, 84, layout::kInk, {500, 120});
+  GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180}, mode,
+                                &ModeSelection::Home);
   // The three operations make no sound of their own: every card and Home clicks, and Home,
   // which waits before it leaves, throbs until it does.
-  auto call = [&mode](void (ModeSelection::*method)()) {
-    return layout::Clicking(layout::Mode::kPizza, layout::Call(mode, method));
-  };
-  GameObject& pizza = kit.Button(canvas, "PizzaButton", "card_pizza_mode", {-420, 30}, {560, 640},
-                                 call(&ModeSelection::Pizza));
-  kit.Label(pizza, "Label", "Pizza", {0, -385}, 84, layout::kInk, {500, 120});
-  GameObject& cake = kit.Button(canvas, "CakeButton", "card_cake_mode", {420, 30}, {560, 640},
-                                call(&ModeSelection::Cake));
-  kit.Label(cake, "Label", "Cake", {0, -385}, 84, layout::kInk, {500, 120});
-  GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180}, {});
-  home.GetComponent<engine::Button>()->onClick.AddListener(layout::ClickingAndThrobbing(
-      layout::Mode::kPizza, home, layout::Call(mode, &ModeSelection::Home)));
+  layout::AnswerEachPress(pizza, layout::Mode::kPizza);
+  layout::AnswerEachPress(cake, layout::Mode::kPizza);
+  layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
   kit.Fade();
 }

@@ -1,6 +1,6 @@
 #include "frontend/splash/splash_scenes.h"
 
-#include "core/layout/sound_kit.h"
+#include "core/layout/scene_opening.h"
 #include "frontend/splash/splash_variants.h"
 
 using layout::GameObject;

@@ -5,7 +5,7 @@
 
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
-#include "core/layout/sound_kit.h"
+#include "core/layout/scene_opening.h"
 #include "pizza/selection/carousel_arrows.h"
 #include "pizza/selection/pizza_selection.h"
 #include "platform/ui/button.h"
@@ -46,17 +46,12 @@ void BuildPizzaSelectionScene(engine::Engine& engine) {
   GameObject& canvas = layout::BeginScene(kit, "bg_pizza_selection");
 
   auto& selection = engine.CreateObject("PizzaSelection").AddComponent<PizzaSelection>();
-  engine::Ref<PizzaSelection> ref = selection;
-  auto call = [&selection](void (PizzaSelection::*method)()) {
-    return layout::Call(selection, method);
-  };
 
   for (int index = 0; index < PizzaSelection::kPizzaCount; ++index) {
     const Pizza& pizza = kPizzas[static_cast<size_t>(index)];
-    GameObject& card = kit.Button(canvas, "PizzaCard" + std::to_string(index), pizza.picture,
-                                  kCardAt, kCardSize, [ref, index] {
-                                    if (ref) ref->SelectPizza(index);
-                                  });
+    GameObject& card =
+        kit.Button(canvas, "PizzaCard" + std::to_string(index), pizza.picture, kCardAt, kCardSize,
+                   selection, &PizzaSelection::SelectPizza, index);
     kit.Label(card, "NameLabel", pizza.name, kNameAt, 56, layout::kInk, {560, 90});
     // The first card is on show when the scene opens; the others wait small, as paging leaves
     // them.
@@ -67,22 +62,21 @@ void BuildPizzaSelectionScene(engine::Engine& engine) {
     selection.allBtns.push_back(card);
   }
 
-  // Paging and going home make no sound of their own; the arrows and Home click, and Home,
-  // which waits before it leaves, throbs until it does.
-  const auto clicking = [&call](void (PizzaSelection::*method)()) {
-    return layout::Clicking(layout::Mode::kPizza, call(method));
-  };
   GameObject& next = kit.Button(canvas, "NextButton", "btn_next", {kArrowX, kCardAt.y}, kArrowSize,
-                                clicking(&PizzaSelection::Next));
+                                selection, &PizzaSelection::Next);
   GameObject& back = kit.Button(canvas, "BackButton", "btn_prev", {-kArrowX, kCardAt.y}, kArrowSize,
-                                clicking(&PizzaSelection::Back));
+                                selection, &PizzaSelection::Back);
   auto& arrows = selection.gameObject().AddComponent<CarouselArrows>();
   arrows.carousel = selection;
   arrows.next = *next.GetComponent<engine::Button>();
   arrows.back = *back.GetComponent<engine::Button>();
-  GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180}, {});
-  home.GetComponent<engine::Button>()->onClick.AddListener(
-      layout::ClickingAndThrobbing(layout::Mode::kPizza, home, call(&PizzaSelection::Home)));
+  GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180},
+                                selection, &PizzaSelection::Home);
+  // Paging and going home make no sound of their own; the arrows and Home click, and Home,
+  // which waits before it leaves, throbs until it does.
+  layout::AnswerEachPress(next, layout::Mode::kPizza);
+  layout::AnswerEachPress(back, layout::Mode::kPizza);
+  layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
 
   selection.Loading = kit.LoadingPanel("3GroceryShop");
   kit.Fade();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/core/weak_call.h"
 
 namespace engine {
 
@@ -51,25 +52,16 @@ class UiEvent {
       if (C* c = ref.get()) (c->*operation)(args...);
     }));
   }
-  // An operation that takes an object or component fixed at binding (a dialog's close button
-  // passes its dialog), held weakly as well: the binding does nothing once either is gone.
-  template <class C, class T, class Target>
-  requires(std::is_base_of_v<T, C>&& std::is_base_of_v<Object, Target>) ListenerId
-      Bind(C& component, void (T::*operation)(Target&), Target& argument) {
+  // An operation whose arguments are fixed at binding (a dialog's close button passes its
+  // dialog, a card passes its index); objects and components among them are held weakly too.
+  template <class C, class T, class... Params, class... Fixed>
+  requires(std::is_base_of_v<T, C> && sizeof...(Params) > 0 &&
+           sizeof...(Params) == sizeof...(Fixed)) ListenerId
+      Bind(C& component, void (T::*operation)(Params...), Fixed&&... fixed) {
     return AddListener(
-        Handler([ref = Ref<C>(component), operation, target = Ref<Target>(argument)](Args...) {
-          C* c = ref.get();
-          Target* t = target.get();
-          if (c && t) (c->*operation)(*t);
+        Handler([call = WeakCall(component, operation, std::forward<Fixed>(fixed)...)](Args...) {
+          call();
         }));
-  }
-  // An operation that takes a plain value fixed at binding (the index of a card).
-  template <class C, class T, class Value>
-  requires(std::is_base_of_v<T, C> && !std::is_reference_v<Value>) ListenerId
-      Bind(C& component, void (T::*operation)(Value), std::type_identity_t<Value> argument) {
-    return AddListener(Handler([ref = Ref<C>(component), operation, argument](Args...) {
-      if (C* c = ref.get()) (c->*operation)(argument);
-    }));
   }
 
   void RemoveListener(ListenerId id) {

@@ -1,7 +1,7 @@
 #include "scenes/build_list.h"
 
 #include "core/flow/loading_screen.h"
-#include "core/flow/ui_button.h"
+#include "core/flow/tap_to_continue.h"
 #include "core/game_manager.h"
 #include "core/layout/press_answer.h"
 #include "frontend/coming_soon/coming_soon_scene.h"

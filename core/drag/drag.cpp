@@ -5,10 +5,6 @@
 
 namespace drag {
 
-DraggableObject::DraggableObject() {
-  Expose<&DraggableObject::_rem_event_function>("_rem_event_function");
-}
-
 void DraggableObject::_rem_event_function() {
   if (ActionMoveEvent.listenerCount() > 0) ActionMoveEvent.Invoke();
 }

@@ -43,8 +43,6 @@ class DraggableObject : public engine::Component, public engine::PointerHandler 
   ActionEvent ActionMoveEvent;
   ActionEvent ActionUpEvent;
 
-  DraggableObject();
-
   // Raises ActionMoveEvent; for scene bindings.
   void _rem_event_function();
 

@@ -1,5 +1,6 @@
 #include "core/flow/fade_screen.h"
 
+#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/ui/image.h"
 
@@ -24,10 +25,10 @@ void FadeScreen::FadeToWhite() {
   fade_.Kill();
   image->color = engine::Color{1, 1, 1, 1};
   image->SetEnabled(true);
-  engine::Ref<engine::Image> ref = *image;
-  fade_ = engine().tweens().Fade(*image, 0, kFadeSeconds).OnComplete([ref] {
-    if (ref) ref->SetEnabled(false);
-  });
+  fade_ = engine()
+              .tweens()
+              .Fade(*image, 0, kFadeSeconds)
+              .OnComplete(engine::WeakCall(*image, &engine::Image::SetEnabled, false));
 }
 
 void FadeScreen::FadeToBlack() {

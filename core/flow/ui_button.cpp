@@ -11,10 +11,7 @@ void UiButton::Start() {
     engine().log().Error("scene button '" + gameObject().name + "' has no button");
     return;
   }
-  engine::Ref<UiButton> self = *this;
-  button->onClick.AddListener([self] {
-    if (self) self->LoadTargetedScene();
-  });
+  button->onClick.Bind(*this, &UiButton::LoadTargetedScene);
 }
 
 void UiButton::LoadTargetedScene() {
@@ -29,18 +26,4 @@ engine::Routine UiButton::Leave() {
     co_await engine::Wait(1);
   }
   co_await engine::Wait(0.1);
-}
-
-void TapToContinue::OnClickContinue() {
-  StartRoutine(Continue());
-}
-
-engine::Routine TapToContinue::Continue() {
-  co_await engine::Wait(0.5);
-  WaitforAd();
-}
-
-void TapToContinue::WaitforAd() {
-  if (AdLoadingObject) AdLoadingObject->SetActive(true);
-  gameObject().SetActive(false);
 }

@@ -15,27 +15,8 @@ void Register(Manager& self) {
   Manager::instance = self;
 }
 
-// Operations that scene data binds by name, shared by both managers.
-template <class Manager>
-void ExposeCommon(Manager& m) {
-  m.template Expose<&Manager::PlayClickSound>("PlayClickSound");
-  m.template Expose<&Manager::PlayAppreciationSound>("PlayAppreciationSound");
-  m.template Expose<&Manager::PlayApplySound>("PlayApplySound");
-  m.template Expose<&Manager::PlayPickupSound>("PlayPickupSound");
-  m.template Expose<&Manager::PlayEnterSound>("PlayEnterSound");
-  m.template Expose<&Manager::PlayParticleSound>("PlayParticleSound");
-  m.template Expose<&Manager::PlayConfeti_Par>("PlayConfeti_Par");
-  m.template Expose<&Manager::PlayFireworkds_Par>("PlayFireworkds_Par");
-  m.template Expose<&Manager::PlayCoins_Par>("PlayCoins_Par");
-  m.template Expose<&Manager::StopAll_LoopingSounds>("StopAll_LoopingSounds");
-  m.template Expose<&Manager::MUSIC_ON>("MUSIC_ON");
-  m.template Expose<&Manager::MUSIC_OFF>("MUSIC_OFF");
-}
 }  // namespace
 
-SoundManager::SoundManager() {
-  ExposeCommon(*this);
-}
 void SoundManager::Awake() {
   Register(*this);
 }
@@ -74,11 +55,6 @@ void SoundManager::StopAll_LoopingSounds() {
 
 namespace unicorn {
 
-SoundManagerUnicorn::SoundManagerUnicorn() {
-  ExposeCommon(*this);
-  Expose<&SoundManagerUnicorn::PlayGameCompletionSound>("PlayGameCompletionSound");
-  Expose<&SoundManagerUnicorn::PlayWrongDragSound>("PlayWrongDragSound");
-}
 void SoundManagerUnicorn::Awake() {
   Register(*this);
 }

@@ -21,7 +21,6 @@ class SoundManager : public engine::Behaviour<SoundManager> {
 
   static engine::Ref<SoundManager> instance;
 
-  SoundManager();
   void Awake() override;
 
   void PlayClickSound();
@@ -56,7 +55,6 @@ class SoundManagerUnicorn : public engine::Behaviour<SoundManagerUnicorn> {
 
   static engine::Ref<SoundManagerUnicorn> instance;
 
-  SoundManagerUnicorn();
   void Awake() override;
 
   void PlayClickSound();

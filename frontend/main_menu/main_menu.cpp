@@ -17,13 +17,6 @@ void ClickUnicorn() {
 }
 }  // namespace
 
-MainMenu::MainMenu() {
-  Expose<&MainMenu::ClickPlayButton>("ClickPlayButton");
-  Expose<&MainMenu::RateUs>("RateUs");
-  Expose<&MainMenu::MoreGames>("MoreGames");
-  Expose<&MainMenu::PrivacyPolicy>("PrivacyPolicy");
-}
-
 void MainMenu::Start() {
   engine().analytics().LogEvent("MainMenu");
   if (SoundManager::instance) sound::Play(SoundManager::instance->bg_1);
@@ -56,12 +49,6 @@ void MainMenu::PrivacyPolicy() {
 }
 
 namespace unicorn {
-
-MainMenu::MainMenu() {
-  Expose<&MainMenu::ClickOnPlay>("ClickOnPlay");
-  Expose<&MainMenu::ClickMoreGames>("ClickMoreGames");
-  Expose<&MainMenu::ClickPrivacyPolicy>("ClickPrivacyPolicy");
-}
 
 void MainMenu::Start() {
   if (SoundManagerUnicorn::instance) sound::Play(SoundManagerUnicorn::instance->bgSound1);

@@ -13,7 +13,6 @@ class MainMenu : public engine::Behaviour<MainMenu> {
   std::string pp_link;
   engine::Ref<engine::GameObject> Loading;
 
-  MainMenu();
   void Start() override;
   void ClickPlayButton();
   void RateUs();
@@ -32,7 +31,6 @@ class MainMenu : public engine::Behaviour<MainMenu> {
   std::string moreGames;
   std::string PP_Link;
 
-  MainMenu();
   void Start() override;
   void ClickOnPlay();
   void ClickMoreGames();

@@ -3,13 +3,6 @@
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 
-ModeSelection::ModeSelection() {
-  Expose<&ModeSelection::Pizza>("Pizza");
-  Expose<&ModeSelection::Cake>("Cake");
-  Expose<&ModeSelection::Home>("Home");
-  Expose<&ModeSelection::WaitHome>("WaitHome");
-}
-
 void ModeSelection::Start() {
   if (SoundManager::instance) sound::Play(SoundManager::instance->bg_2);
   engine().analytics().LogEvent("ModeSelection");

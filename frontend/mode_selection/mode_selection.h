@@ -5,7 +5,6 @@
 // The choice between pizza mode and cake mode, and the way home.
 class ModeSelection : public engine::Behaviour<ModeSelection> {
  public:
-  ModeSelection();
   void Start() override;
   void Pizza();
   void Cake();

@@ -16,14 +16,6 @@ constexpr double kAfterFadeSeconds = 1;
 constexpr double kHomeDelaySeconds = 2.5;
 }  // namespace
 
-PizzaSelection::PizzaSelection() {
-  Expose<&PizzaSelection::Next>("Next");
-  Expose<&PizzaSelection::Back>("Back");
-  Expose<&PizzaSelection::Home>("Home");
-  Expose<&PizzaSelection::WaitHome>("WaitHome");
-  Expose<&PizzaSelection::ResetSelection>("ResetSelection");
-}
-
 void PizzaSelection::Start() {
   engine().analytics().LogEvent("PizzaSelection");
   ResetSelection();

@@ -21,7 +21,6 @@ class PizzaSelection : public engine::Behaviour<PizzaSelection> {
   int currentBtn = 0;
   engine::Ref<engine::GameObject> Loading;
 
-  PizzaSelection();
   void Start() override;
 
   void Next();

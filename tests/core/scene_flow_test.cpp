@@ -3,6 +3,7 @@
 #include "core/flow/fade_screen.h"
 #include "core/flow/loading_screen.h"
 #include "core/flow/scene_animation.h"
+#include "core/flow/tap_to_continue.h"
 #include "core/flow/ui_button.h"
 #include "platform/ui/button.h"
 #include "tests/kit/fixture.h"

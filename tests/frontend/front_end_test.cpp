@@ -8,7 +8,12 @@
 #include "frontend/consent/privacy_visit.h"
 #include "frontend/main_menu/main_menu.h"
 #include "frontend/mode_selection/mode_selection.h"
-#include "frontend/splash/splash_variants.h"
+#include "frontend/splash/splash.h"
+#include "frontend/splash/splash_scene.h"
+#include "frontend/splash/splash_script.h"
+#include "frontend/splash/splash_unicorn.h"
+#include "frontend/splash/splash_unicorn_new.h"
+#include "frontend/splash/unicorn_splash_unicorn.h"
 #include "platform/audio/sound_catalogue.h"
 #include "tests/kit/fixture.h"
 

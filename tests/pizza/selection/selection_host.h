@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pizza/selection/pizza_selection_scene.h"
+#include "pizza/selection/pizza_selection_layout.h"
 #include "platform/analytics/memory_analytics_sink.h"
 #include "platform/headless/built_assets.h"
 #include "platform/headless/headless_host.h"

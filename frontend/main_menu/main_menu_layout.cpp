@@ -1,4 +1,4 @@
-#include "frontend/main_menu/main_menu_scene.h"
+#include "frontend/main_menu/main_menu_layout.h"
 
 #include "core/flow/loading_screen.h"
 #include "core/flow/scene_animation.h"

@@ -1,4 +1,4 @@
-#include "frontend/mode_selection/mode_selection_scene.h"
+#include "frontend/mode_selection/mode_selection_layout.h"
 
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"

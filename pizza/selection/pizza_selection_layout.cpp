@@ -1,4 +1,4 @@
-#include "pizza/selection/pizza_selection_scene.h"
+#include "pizza/selection/pizza_selection_layout.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,11 @@
-#include "frontend/splash/splash_scenes.h"
+#include "frontend/splash/splash_layout.h"
 
 #include "core/layout/scene_opening.h"
-#include "frontend/splash/splash_variants.h"
+#include "frontend/splash/logo_manager.h"
+#include "frontend/splash/splash_scene.h"
+#include "frontend/splash/splash_script.h"
+#include "frontend/splash/splash_unicorn.h"
+#include "frontend/splash/splash_unicorn_new.h"
 
 using layout::GameObject;
 

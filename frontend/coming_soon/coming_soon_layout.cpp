@@ -1,4 +1,4 @@
-#include "frontend/coming_soon/coming_soon_scene.h"
+#include "frontend/coming_soon/coming_soon_layout.h"
 
 #include "core/layout/scene_opening.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/consent/consent_scene.h"
+#include "frontend/consent/consent_layout.h"
 
 #include "core/flow/fade_screen.h"
 #include "core/layout/press_answer.h"

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "platform/render/render_types.h"
 
 namespace engine {
 
@@ -46,9 +45,9 @@ struct PictureQuad {
   Affine2 transform;
   Rect rect;
   Color tint = Color::White();
-  Image::FillMethod fillMethod = Image::FillMethod::kNone;
+  FillMethod fillMethod = FillMethod::kNone;
   float fillAmount = 1;
-  Image::FillOrigin fillOrigin = Image::FillOrigin::kLeftOrBottom;
+  FillOrigin fillOrigin = FillOrigin::kLeftOrBottom;
 };
 
 // One text label, laid out by the backend with the game's font inside rect. The font size is in
@@ -58,7 +57,7 @@ struct TextRun {
   Affine2 transform;
   Rect rect;
   float fontSize = 48;
-  Text::Align alignment = Text::Align::kCenter;
+  TextAlign alignment = TextAlign::kCenter;
   Color color = Color::White();
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/engine.h"
 #include "platform/particles/particle_effect.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/scene/draw_order.h"
 
 namespace engine {

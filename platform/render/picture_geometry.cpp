@@ -7,8 +7,6 @@
 namespace engine {
 
 namespace {
-using FillMethod = Image::FillMethod;
-using FillOrigin = Image::FillOrigin;
 
 void AppendVertex(const PictureQuad& quad, Vec2 uv, std::vector<PictureVertex>& out) {
   out.push_back({quad.transform.Apply(quad.rect.At(uv)), uv});

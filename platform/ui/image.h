@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/render_types.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ namespace engine {
 //                clockwise from straight down (kLeftOrBottom) or straight up (kRightOrTop).
 class Image : public Behaviour<Image, Graphic> {
  public:
-  enum class FillMethod { kNone, kHorizontal, kVertical, kRadial360 };
-  enum class FillOrigin { kLeftOrBottom, kRightOrTop };
+  using FillMethod = engine::FillMethod;
+  using FillOrigin = engine::FillOrigin;
 
   std::string picture;
   float fillAmount = 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/render_types.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ namespace engine {
 // A run of text laid out in the object's rectangle in the game's font.
 class Text : public Behaviour<Text, Graphic> {
  public:
-  enum class Align { kLeft, kCenter, kRight };
+  using Align = TextAlign;
 
   std::string text;
   float fontSize = 48;  // in the object's local units (design pixels under a canvas)

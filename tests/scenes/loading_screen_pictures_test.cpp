@@ -11,7 +11,7 @@
 #include "platform/render/draw_list_builder.h"
 #include "scenes/build_list.h"
 #include "tests/kit/game_host.h"
-#include "tests/render/render_test_support.h"
+#include "tests/platform/render/render_test_support.h"
 
 namespace {
 

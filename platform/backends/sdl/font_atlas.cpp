@@ -201,9 +201,9 @@ void FontAtlas::LayOut(const TextRun& run, std::vector<GlyphQuad>& out) const {
     const Line& line = lines[i];
     const float baseline = top - (capHeight_ + static_cast<float>(i) * lineAdvance) * k;
     float pen = run.rect.min.x;
-    if (run.alignment == Text::Align::kCenter) {
+    if (run.alignment == TextAlign::kCenter) {
       pen = (run.rect.min.x + run.rect.max.x - line.width * k) / 2;
-    } else if (run.alignment == Text::Align::kRight) {
+    } else if (run.alignment == TextAlign::kRight) {
       pen = run.rect.max.x - line.width * k;
     }
     for (const auto& [_, glyph] : line.glyphs) {

@@ -8,7 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "tests/kit/fixture.h"
-#include "tests/render/render_test_support.h"
+#include "tests/platform/render/render_test_support.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/render/picture_geometry.h"
 #include "platform/scene/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "tests/kit/fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(DrawList, MapsWorldAndCanvasGraphicsIntoDesignPixelsThroughTheMainCamera) {
   auto& label = f.Object("Label", &canvas).At(-300, 200).Add<engine::Text>("Hi");
   label.size = {200, 60};
   label.fontSize = 40;
-  label.alignment = engine::Text::Align::kRight;
+  label.alignment = engine::TextAlign::kRight;
   label.color = {0, 0, 0, 1};
   // None of these is drawn.
   f.Object("Hidden", &canvas).Picture("star", {10, 10}).object().SetActive(false);
@@ -82,7 +83,7 @@ TEST(DrawList, MapsWorldAndCanvasGraphicsIntoDesignPixelsThroughTheMainCamera) {
   const auto& run = std::get<TextRun>(list.items[2]);
   EXPECT_EQ(run.text, "Hi");
   EXPECT_EQ(run.fontSize, 40);
-  EXPECT_EQ(run.alignment, engine::Text::Align::kRight);
+  EXPECT_EQ(run.alignment, engine::TextAlign::kRight);
   EXPECT_EQ(run.color, label.color);
   const Vec2 low = run.transform.Apply(run.rect.min), high = run.transform.Apply(run.rect.max);
   ExpectBox({low, high}, {{560, 710}, {760, 770}}, "text box");

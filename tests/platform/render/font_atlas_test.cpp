@@ -52,7 +52,7 @@ TEST(FontAtlas, BreaksLinesAlignsThemAndKeepsTextThatFitsInsideItsBox) {
   std::string error;
   const auto font = FontAtlas::Load(engine::BuiltRenderAssets().font, &error);
   ASSERT_NE(font, nullptr) << error;
-  using Align = engine::Text::Align;
+  using Align = engine::TextAlign;
   struct Case {
     const char* text;
     float width;

@@ -11,7 +11,7 @@ class GameObject;
 namespace sim {
 
 // The component's C++ type as written in code, without the engine's own namespace: "Image",
-// "TouchArea", "scenes::WorkbenchButton". Taken from the run-time type, so every component has
+// "TouchArea", "workbench::WorkbenchButton". Taken from the run-time type, so every component has
 // one without declaring it.
 std::string ComponentTypeName(const engine::Component& component);
 

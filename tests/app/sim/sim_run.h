@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/sim/simulator.h"
-#include "scenes/workbench/workbench.h"
+#include "tests/kit/workbench/workbench.h"
 
 namespace sim::test {
 
@@ -36,7 +36,7 @@ inline SimResult RunSim(const std::vector<std::string>& args, std::string_view i
   SimResult result;
   // The engine's workbench scenes: small, stable, and independent of the game's own.
   result.status =
-      RunSimulator(args, scenes::WorkbenchBuildList(), {in, out, err}, std::move(plugins));
+      RunSimulator(args, workbench::WorkbenchBuildList(), {in, out, err}, std::move(plugins));
   result.out = out.str();
   result.err = err.str();
   return result;

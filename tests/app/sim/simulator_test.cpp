@@ -130,14 +130,14 @@ TEST(Simulator, DumpGivesTheObjectTreeWithComponentTypeNames) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0],
             R"({"t":0.250,"dump":[{"name":"LampButton","active":true,"activeSelf":true,)"
-            R"("position":[-2.778,-3.889,0.000],"components":["Image","scenes::WorkbenchButton"],)"
+            R"("position":[-2.778,-3.889,0.000],"components":["Image","workbench::WorkbenchButton"],)"
             R"("children":[{"name":"Label","active":true,"activeSelf":true,)"
             R"("position":[-2.778,-3.889,0.000],"components":["Text"],"children":[]}]}]})");
   EXPECT_TRUE(lines[1].starts_with(
       R"({"t":0.250,"dump":[{"name":"Main Camera","active":true,"activeSelf":true,)"
       R"("position":[0.000,0.000,-10.000],"components":["Camera"],"children":[]},)"))
       << lines[1];
-  EXPECT_NE(lines[1].find(R"("components":["Image","TouchArea","scenes::Draggable"])"),
+  EXPECT_NE(lines[1].find(R"("components":["Image","TouchArea","workbench::Draggable"])"),
             std::string::npos);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/core/ref.h"
 #include "platform/input/pointer_handler.h"
 
-namespace scenes {
+namespace workbench {
 
 // The workbench's stand-in for a button: it clicks when the finger that pressed it is lifted over
 // it again, and can also answer the back key. Everything it does on a click is data, so one
@@ -25,4 +25,4 @@ class WorkbenchButton : public engine::Behaviour<WorkbenchButton>, public engine
   void Click();
 };
 
-}  // namespace scenes
+}  // namespace workbench

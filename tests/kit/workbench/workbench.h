@@ -6,7 +6,7 @@ namespace engine {
 class Engine;
 }
 
-namespace scenes {
+namespace workbench {
 
 // A small scene that exercises the engine end to end: a camera; a box that can be dragged onto a
 // tray; a lamp; and a canvas with a title and two buttons, one that switches the lamp (counting
@@ -21,4 +21,4 @@ void BuildShelf(engine::Engine& engine);
 // tests and engine demos.
 engine::BuildList WorkbenchBuildList();
 
-}  // namespace scenes
+}  // namespace workbench

@@ -1,11 +1,11 @@
-#include "scenes/workbench/workbench_parts.h"
+#include "tests/kit/workbench/workbench_parts.h"
 
 #include "platform/scene/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace scenes {
+namespace workbench {
 
 engine::GameObject& AddCamera(engine::Engine& engine) {
   auto& camera = engine.CreateObject("Main Camera");
@@ -32,4 +32,4 @@ engine::GameObject& AddButtonPicture(engine::Engine& engine, engine::GameObject&
   return button;
 }
 
-}  // namespace scenes
+}  // namespace workbench

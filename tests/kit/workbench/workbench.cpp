@@ -1,14 +1,14 @@
-#include "scenes/workbench/workbench.h"
+#include "tests/kit/workbench/workbench.h"
 
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/workbench/draggable.h"
-#include "scenes/workbench/workbench_button.h"
-#include "scenes/workbench/workbench_parts.h"
+#include "tests/kit/workbench/draggable.h"
+#include "tests/kit/workbench/workbench_button.h"
+#include "tests/kit/workbench/workbench_parts.h"
 
-namespace scenes {
+namespace workbench {
 
 void BuildWorkbench(engine::Engine& engine) {
   AddCamera(engine);
@@ -73,4 +73,4 @@ engine::BuildList WorkbenchBuildList() {
   return list;
 }
 
-}  // namespace scenes
+}  // namespace workbench

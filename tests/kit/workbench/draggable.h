@@ -7,7 +7,7 @@
 #include "platform/core/ref.h"
 #include "platform/input/pointer_handler.h"
 
-namespace scenes {
+namespace workbench {
 
 // Follows the finger that pressed it. Dropped over the target's touch area it settles on the
 // target and reports it once per drop; dropped anywhere else it stays where it was let go.
@@ -27,4 +27,4 @@ class Draggable : public engine::Behaviour<Draggable>, public engine::PointerHan
   engine::Vec3 grabOffset_;  // from the finger to the object, so it does not jump under it
 };
 
-}  // namespace scenes
+}  // namespace workbench

@@ -1,11 +1,11 @@
-#include "scenes/workbench/workbench_button.h"
+#include "tests/kit/workbench/workbench_button.h"
 
 #include "platform/analytics/analytics.h"
 #include "platform/engine.h"
 #include "platform/log/log.h"
 #include "platform/prefs/preferences.h"
 
-namespace scenes {
+namespace workbench {
 
 void WorkbenchButton::Update() {
   if (answersBackKey && engine().input().backPressed()) Click();
@@ -30,4 +30,4 @@ void WorkbenchButton::Click() {
   if (!loadsScene.empty()) e.LoadScene(loadsScene);
 }
 
-}  // namespace scenes
+}  // namespace workbench

@@ -1,11 +1,11 @@
-#include "scenes/workbench/draggable.h"
+#include "tests/kit/workbench/draggable.h"
 
 #include "platform/analytics/analytics.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
 #include "platform/prefs/preferences.h"
 
-namespace scenes {
+namespace workbench {
 
 engine::Vec3 Draggable::PointerWorld(engine::Vec2 screen) const {
   engine::Vec3 world = engine().ScreenToWorldPoint({screen.x, screen.y, 0});
@@ -37,4 +37,4 @@ void Draggable::OnPointerUp(const engine::PointerEvent& event) {
   if (!dropEvent.empty()) engine().analytics().LogEvent(dropEvent);
 }
 
-}  // namespace scenes
+}  // namespace workbench

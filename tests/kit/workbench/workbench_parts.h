@@ -5,7 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/engine.h"
 
-namespace scenes {
+namespace workbench {
 
 // Pieces the workbench scenes share.
 engine::GameObject& AddCamera(engine::Engine& engine);
@@ -14,4 +14,4 @@ engine::GameObject& AddCanvas(engine::Engine& engine);
 engine::GameObject& AddButtonPicture(engine::Engine& engine, engine::GameObject& canvas,
                                      std::string name, engine::Vec3 position, std::string label);
 
-}  // namespace scenes
+}  // namespace workbench

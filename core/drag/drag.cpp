@@ -6,7 +6,7 @@
 namespace drag {
 
 void DraggableObject::_rem_event_function() {
-  if (ActionMoveEvent.listenerCount() > 0) ActionMoveEvent.Invoke();
+  if (ActionMoveEvent->listenerCount() > 0) ActionMoveEvent->Invoke();
 }
 
 engine::Vec3 DraggableObject::WorldPointOf(engine::Vec2 screen) const {
@@ -21,7 +21,7 @@ void DraggableObject::OnPointerDown(const engine::PointerEvent& event) {
   if (!is_dragable) return;
   const engine::Vec3 grabbed = gameObject().position();
   offset = grabbed - WorldPointOf(event.screenPosition + offsetValue);
-  ActionDownEvent.Invoke();
+  ActionDownEvent->Invoke();
   // Read after the event: a subscriber that moves the object moves the way back with it.
   old_position = gameObject().position();
 }
@@ -29,12 +29,12 @@ void DraggableObject::OnPointerDown(const engine::PointerEvent& event) {
 void DraggableObject::OnPointerDrag(const engine::PointerEvent& event) {
   if (!is_dragable) return;
   gameObject().SetPosition(WorldPointOf(event.screenPosition) + offset);
-  ActionMoveEvent.Invoke();
+  ActionMoveEvent->Invoke();
 }
 
 void DraggableObject::OnPointerUp(const engine::PointerEvent& /*event*/) {
   if (!is_dragable) return;
-  ActionUpEvent.Invoke();
+  ActionUpEvent->Invoke();
   if (!is_allowed_to_return) return;
   SetTouchAreaOn(false);
   engine::Ref<DraggableObject> self = *this;

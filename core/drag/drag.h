@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/transient.h"
 #include "platform/input/pointer_handler.h"
 #include "platform/ui/ui_event.h"
 
@@ -9,15 +10,7 @@ namespace drag {
 
 // A multicast event without arguments. Its subscribers belong to the object they subscribed
 // on: a duplicate of the object starts with none, as nothing has wired the copy up yet.
-class ActionEvent : public engine::UiEvent<> {
- public:
-  ActionEvent() = default;
-  ActionEvent(const ActionEvent& /*other*/) : engine::UiEvent<>() {}
-  ActionEvent& operator=(const ActionEvent& /*other*/) {
-    RemoveAllListeners();
-    return *this;
-  }
-};
+using ActionEvent = engine::Transient<engine::UiEvent<>>;
 
 // An object that sticks to the finger that pressed it and, when let go, hops back to where it
 // was picked up unless its own logic has taken it over. The object carries a touch area (also

@@ -8,7 +8,7 @@
 #include "platform/anim/animation_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/ui/transient.h"
+#include "platform/core/transient.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "platform/engine.h"
+#include "platform/input/pointer_handler.h"
 #include "platform/input/touch_area.h"
 #include "platform/scene/draw_order.h"
 #include "platform/ui/graphic.h"
@@ -11,18 +12,12 @@
 namespace engine {
 
 namespace {
-bool HasPointerHandler(const GameObject& o) {
-  return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
-    return c->enabled() && dynamic_cast<PointerHandler*>(c.get()) != nullptr;
-  });
-}
-
 // A picture that was hit passes the touch up to the nearest ancestor that handles touches (a
 // button's label hands it to the button); with none, the picture swallows it.
 GameObject* HandlerTarget(GameObject* hit, bool viaTouchArea) {
   if (!hit || viaTouchArea) return hit;
   for (GameObject* o = hit; o; o = o->parent()) {
-    if (HasPointerHandler(*o)) return o;
+    if (HandlesTouches(*o)) return o;
   }
   return hit;
 }

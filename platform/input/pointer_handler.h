@@ -24,4 +24,8 @@ class PointerHandler {
   virtual void OnPointerUp(const PointerEvent& /*event*/) {}
 };
 
+// True when an enabled component of the object takes touches: the object, not an ancestor,
+// handles what lands on it.
+bool HandlesTouches(const GameObject& object);
+
 }  // namespace engine

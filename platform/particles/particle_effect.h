@@ -5,7 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/ui/transient.h"
+#include "platform/core/transient.h"
 
 namespace engine {
 

@@ -7,12 +7,6 @@
 namespace engine {
 
 namespace {
-bool TakesTouches(const GameObject& o) {
-  return std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
-    return c->enabled() && dynamic_cast<PointerHandler*>(c.get()) != nullptr;
-  });
-}
-
 bool SameRgb(Color a, Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b;
 }
@@ -25,7 +19,7 @@ void Button::Click() {
 bool Button::IsOver(const GameObject* over) const {
   for (const GameObject* o = over; o; o = o->parent()) {
     if (o == &gameObject()) return true;
-    if (TakesTouches(*o)) return false;  // a nested button or handler of its own
+    if (HandlesTouches(*o)) return false;  // a nested button or handler of its own
   }
   return false;
 }

@@ -4,7 +4,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/input/pointer_handler.h"
-#include "platform/ui/transient.h"
+#include "platform/core/transient.h"
 #include "platform/ui/ui_event.h"
 
 namespace engine {

@@ -71,9 +71,9 @@ TEST(Input, APictureWithAMinimumHitSizeTakesPressesAroundItsSmallPicture) {
   InputScene s;
   auto& canvas = s.f.Object("Canvas").object();
   canvas.AddComponent<engine::Canvas>();
-  auto& small = s.f.Object("Small", &canvas).At(-600, 0).Picture("dot", {60, 60});
-  small.object().AddComponent<kit::Probe>("Small", s.calls);
-  auto& image = *small.object().GetComponent<engine::Image>();
+  GameObject& small = s.f.Object("Small", &canvas).At(-600, 0).Picture("dot", {60, 60});
+  small.AddComponent<kit::Probe>("Small", s.calls);
+  auto& image = *small.GetComponent<engine::Image>();
   image.raycastTarget = true;
   const Vec2 centre = s.f.ScreenPointOf(small);
   const auto tapAt = [&](Vec2 at) {

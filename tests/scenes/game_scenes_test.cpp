@@ -88,11 +88,7 @@ TEST(GameScenes, EveryControlIsLargeEnoughForASmallFinger) {
     engine::HeadlessHost& host = game.host();
     game.Load(static_cast<int>(index));
     host.engine().ForEachObject([&](const engine::GameObject& object) {
-      const bool pressable =
-          std::any_of(object.components().begin(), object.components().end(), [](const auto& c) {
-            return dynamic_cast<const engine::PointerHandler*>(c.get()) != nullptr;
-          });
-      if (!pressable) return;
+      if (!engine::HandlesTouches(object)) return;
       const engine::Vec2 size = TouchSizeOnScreen(host.engine(), object);
       if (size.x == 0 && size.y == 0) return;  // a child of it takes the touches
       ++controls;

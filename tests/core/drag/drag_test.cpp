@@ -82,7 +82,7 @@ TEST(Drag, LetGoItHopsBackWithItsTouchAreaOffUntilItLands) {
     kit::Fixture f;
     auto& drag = Box<DragType>(f, {0, -108});
     int downs = 0;
-    drag.ActionDownEvent.AddListener([&] { ++downs; });
+    drag.ActionDownEvent->AddListener([&] { ++downs; });
     f.PressAt(kCentre);
     f.Frame();
     f.Frame();  // first drag frame: lifted by one unit
@@ -113,7 +113,7 @@ TEST(Drag, HeldInPlaceItReportsEveryDragFrameAndHopsOneAndAHalfUnitsOnTheSpot) {
     kit::Fixture f;
     auto& drag = Box<DragType>(f);
     int moves = 0;
-    drag.ActionMoveEvent.AddListener([&] { ++moves; });
+    drag.ActionMoveEvent->AddListener([&] { ++moves; });
     f.PressAt(kCentre);
     f.Frame();
     const int afterPress = moves;
@@ -138,7 +138,7 @@ TEST(Drag, WithoutReturnItStaysWhereDroppedAndStillReportsTheRelease) {
   auto& drag = Box<Drag>(f);
   drag.is_allowed_to_return = false;
   int ups = 0;
-  drag.ActionUpEvent.AddListener([&] { ++ups; });
+  drag.ActionUpEvent->AddListener([&] { ++ups; });
   f.DragBetween(kCentre, kCentre + Vec2{kPixelsPerUnit, 0}, 0.2);
   f.RunFor(1);
   ExpectNear(drag.gameObject().position(), {1, 0, 0});
@@ -159,7 +159,7 @@ TEST(Drag, AnObjectThatClearedItsFlagStaysAndRaisesNothing) {
   kit::Fixture f;
   auto& drag = Box<Keeper>(f);
   int ups = 0;
-  drag.ActionUpEvent.AddListener([&] { ++ups; });
+  drag.ActionUpEvent->AddListener([&] { ++ups; });
   f.DragBetween(kCentre, kCentre + Vec2{kPixelsPerUnit, 0}, 0.2);
   f.RunFor(1);
   ExpectNear(drag.gameObject().position(), {1, 0, 0});
@@ -173,7 +173,7 @@ TEST(Drag, ASubscriberThatMovesTheObjectOnPressMovesTheWayBack) {
   kit::Fixture f;
   auto& drag = Box<Drag>(f);
   engine::Ref<engine::GameObject> box = drag.gameObject();
-  drag.ActionDownEvent.AddListener([box] { box->SetPosition({0, 2, 0}); });
+  drag.ActionDownEvent->AddListener([box] { box->SetPosition({0, 2, 0}); });
   f.PressAt(kCentre);
   f.Frame();
   f.ReleaseAt(kCentre);
@@ -185,13 +185,13 @@ TEST(Drag, ACopyKeepsTheSettingsButNotTheSubscribers) {
   kit::Fixture f;
   auto& drag = Box<Drag>(f, {0, -50});
   int moves = 0;
-  drag.ActionMoveEvent.AddListener([&] { ++moves; });
+  drag.ActionMoveEvent->AddListener([&] { ++moves; });
   drag._rem_event_function();
   EXPECT_EQ(moves, 1);
   auto* copy = f.engine().Duplicate(drag.gameObject()).GetComponent<Drag>();
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->offsetValue, (Vec2{0, -50}));
-  EXPECT_EQ(copy->ActionMoveEvent.listenerCount(), 0u);
+  EXPECT_EQ(copy->ActionMoveEvent->listenerCount(), 0u);
   copy->_rem_event_function();
   EXPECT_EQ(moves, 1);
 }

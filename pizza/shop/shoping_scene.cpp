@@ -205,9 +205,10 @@ void ShopingScene::TutContentMoved() {
 void ShopingScene::TutCheesePointReached() {
   if (TutCount() >= 2) return;
   shop::SetShown(Indicator(kScrollHint), false);
-  SetScrollable(false);
-  // The scroll view follows its scrollbar even while switched off.
+  // The shelf is placed before it is frozen: a frozen scroll view no longer follows its
+  // scrollbar.
   if (_scrollBar) _scrollBar->SetValue(kCheeseBesideCart);
+  SetScrollable(false);
   if (cheeseItem) cheeseItem->SetTakeable(true);
   shop::SetShown(Indicator(kCheeseHint), true);
   SetTutorialStep(ShopingItem::kCheeseStep);

@@ -105,7 +105,7 @@ SoundManager& AddSoundManager(SceneKit& kit) {
   m.juice_sound = kit.Sound(object, "drop");
   m.congrats_sound = kit.Sound(object, "sparkle");
   m.doughMixing = kit.Sound(object, "whoosh", true);
-  m.cart_sound = kit.Sound(object, "whoosh");
+  m.cart_sound = kit.Sound(object, "whoosh", true);
   m.bite_sound = kit.Sound(object, "pop");
   m.coinsAdded_sound = kit.Sound(object, "cash");
   m.coinsConsumed_sound = kit.Sound(object, "cash");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "pizza/shop/pop.h"
 #include "platform/engine.h"
 #include "platform/ui/text.h"
@@ -50,6 +51,7 @@ void Shop::ShowInsufficientCashDialogue() {
 }
 
 void Shop::CloseDialogue(engine::GameObject& dummyDialogue) {
+  if (SoundManager::instance) SoundManager::instance->PlayClickSound();
   engine::Ref<Shop> self = *this;
   engine::Ref<engine::GameObject> dialog = dummyDialogue;
   shop::Pop(dummyDialogue, enlargedScale, kDialogPopSeconds, smallScale, kDialogPopSeconds,

@@ -10,6 +10,7 @@
 #include "pizza/shop/cart.h"
 #include "pizza/shop/hint_hand.h"
 #include "pizza/shop/press_and_hold.h"
+#include "pizza/shop/shelf_arrow.h"
 #include "pizza/shop/shop.h"
 #include "pizza/shop/shoping_item.h"
 #include "pizza/shop/shoping_scene.h"
@@ -193,7 +194,10 @@ GameObject& BuildCart(layout::SceneKit& kit, GameObject& canvas, ShopingScene& s
   cartObject.AddComponent<engine::TouchArea>(kCartArea);
   auto& cart = cartObject.AddComponent<Cart>();
   cart._shopingScript = scene;
-  const Vec2 places[] = {{-110, 50}, {-40, 62}, {40, 56}, {110, 50}, {0, 72}};
+  // Inside the basket, high enough that the goods stand out over its front's rim (80 above the
+  // cart's centre) by most of their height: a bought item (160 tall in the cart) shows whole but
+  // for its foot.
+  const Vec2 places[] = {{-90, 125}, {-30, 140}, {30, 130}, {90, 125}, {0, 145}};
   int index = 0;
   for (Vec2 at : places) {
     cart.randomPositions.emplace_back(
@@ -230,7 +234,8 @@ void BuildCheckout(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scen
                       Marker(engine, canvas, "ScanEnd", {620, -150}),
                       Marker(engine, canvas, "ScanRest", scanRest)};
 
-  GameObject& prompt = kit.Picture(canvas, "TapToPay", "shop_tap_to_pay", {430, -450}, {360, 90});
+  GameObject& prompt =
+      kit.Picture(canvas, names::kTapToPay, "shop_tap_to_pay", {430, -450}, {360, 90});
   kit.Label(prompt, "TapToPayLabel", "Tap to pay!", {0, 0}, 44, layout::kInk, {330, 70});
   prompt.SetActive(false);
   scene.tapToPayBillObject = prompt;
@@ -255,7 +260,10 @@ void BuildArrows(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene)
     auto& hold = arrow.AddComponent<PressAndHold>();
     hold.onDown.AddListener(Call(scene, a.down));
     hold.onUp.AddListener(Call(scene, a.up));
-    if (a.down == &ShopingScene::LeftDown) scene.leftBtn = *arrow.GetComponent<engine::Button>();
+    auto& look = arrow.AddComponent<ShelfArrow>();
+    look._shopingScript = scene;
+    look.right = a.down == &ShopingScene::RightDown;
+    if (!look.right) scene.leftBtn = *arrow.GetComponent<engine::Button>();
   }
 }
 
@@ -271,13 +279,18 @@ GameObject& HintHandAt(layout::SceneKit& kit, GameObject& canvas, const char* na
   return hand;
 }
 
+// Both dialogs close the same way: the same OK button at the same place on their cards.
+GameObject& DialogCloseButton(layout::SceneKit& kit, GameObject& card, const char* name,
+                              std::function<void()> onClick) {
+  return kit.Button(card, name, "shop_btn_ok", {0, -160}, {220, 110}, std::move(onClick));
+}
+
 void BuildDialogs(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene, Shop& shop) {
   GameObject& empty = TouchBlocker(kit, canvas, names::kNoItemsDialog, 0.45f);
   GameObject& emptyPanel =
       kit.Picture(empty, "Panel", "shop_dialog_empty_cart", {0, 0}, {760, 480});
   kit.Label(emptyPanel, "Message", "Your cart is empty!", {0, 130}, 60, layout::kInk, {700, 90});
-  kit.Button(emptyPanel, names::kNoItemsOk, "shop_btn_ok", {0, -160}, {220, 110},
-             Call(scene, &ShopingScene::ClickOk_NoItem));
+  DialogCloseButton(kit, emptyPanel, names::kNoItemsOk, Call(scene, &ShopingScene::ClickOk_NoItem));
   empty.SetActive(false);
   scene.noItemsIncartDialogue = empty;
 
@@ -287,10 +300,9 @@ void BuildDialogs(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene
   kit.Label(noCash, "Message", "Not enough cash!", {0, 130}, 60, layout::kInk, {700, 90});
   engine::Ref<Shop> shopRef = shop;
   engine::Ref<GameObject> dialogRef = noCash;
-  kit.Button(noCash, names::kNoCashClose, "shop_btn_close", {330, 190}, {110, 110},
-             [shopRef, dialogRef] {
-               if (shopRef && dialogRef) shopRef->CloseDialogue(*dialogRef);
-             });
+  DialogCloseButton(kit, noCash, names::kNoCashClose, [shopRef, dialogRef] {
+    if (shopRef && dialogRef) shopRef->CloseDialogue(*dialogRef);
+  });
   noCash.localScale = shop.smallScale;
   noCash.SetActive(false);
   layer.SetActive(false);
@@ -336,12 +348,16 @@ void BuildShopScene(engine::Engine& engine) {
 
   GameObject& scrollFrom = Marker(engine, canvas, names::kScrollHintFrom, {500, 210});
   GameObject& scrollTo = Marker(engine, canvas, names::kScrollHintTo, {-300, 210});
-  GameObject& payFrom = Marker(engine, canvas, "PayHintFrom", {600, -250});
+  // The pay hand taps the counter right of its "Tap to pay!" label and stays clear of the
+  // screen's edge (the hand hangs 150 below its fingertip and reaches 92 to its right).
+  GameObject& payFrom = Marker(engine, canvas, names::kPayHintFrom, {700, -230});
+  GameObject& payTo =
+      Marker(engine, *scene.tapToPayButton, names::kPayHintTo, Vec2{760, -360} - kCounterAt);
   GameObject& cheese = scene.cheeseItem->gameObject();
   scene.indicators = {
       HintHandAt(kit, canvas, names::kScrollHint, scrollFrom, scrollTo),
       HintHandAt(kit, canvas, names::kCheeseHint, cheese, cartObject),
-      HintHandAt(kit, canvas, names::kPayHint, payFrom, *scene.tapToPayButton),
+      HintHandAt(kit, canvas, names::kPayHint, payFrom, payTo),
   };
 
   // Shown while the shelf slides by itself, so that nothing can be touched.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/flow/fade_screen.h"
+#include "core/game_manager.h"
 #include "core/pref_keys.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/shop/cart.h"
@@ -23,6 +24,9 @@ constexpr engine::Vec3 kDialogPeak{1.2f, 1.2f, 1};
 constexpr float kDialogPopSeconds = 0.3f;
 constexpr double kHomeDelay = 2.5;
 constexpr const char* kHomeScene = "1MainMenu";
+// How far, in world units (about a tenth of a design pixel), the shelf must lie inside an end for
+// an arrow to lead anywhere: the scroll view's float sums need not land on the marker exactly.
+constexpr float kEndTolerance = 1e-3f;
 
 SoundManager* Sounds() {
   return SoundManager::instance.get();
@@ -74,12 +78,34 @@ void ShopingScene::SetScrollable(bool scrollable) {
   if (_scrollRect) _scrollRect->SetEnabled(scrollable);
 }
 
+bool ShopingScene::ShelfFrozen() const {
+  const bool blocked =
+      !raycastSets.empty() && raycastSets[0] && raycastSets[0]->activeInHierarchy();
+  return blocked || leaving_ || !_scrollRect || !_scrollRect->isActiveAndEnabled() || !_scrollBar ||
+         !_scrollBar->isActiveAndEnabled();
+}
+
+bool ShopingScene::ArrowLeadsOn(bool right) const {
+  if (ShelfFrozen() || !mainBg) return false;
+  const float x = mainBg->position().x;
+  if (right) return bg_max && x > bg_max->position().x + kEndTolerance;
+  return bg_min && x < bg_min->position().x - kEndTolerance;
+}
+
+bool ShopingScene::CashCoversNothing() const {
+  if (TutCount() <= 1) return false;  // the tutorial's cheese is free
+  const int cash = GameManager::GetAvailableCoins();
+  return std::none_of(
+      shopingItems.begin(), shopingItems.end(),
+      [cash](const engine::Ref<ShopingItem>& item) { return item && item->price <= cash; });
+}
+
 void ShopingScene::SetArrowSound(bool playing) {
   SoundManager* sounds = Sounds();
   engine::AudioSource* cart = sounds ? sounds->cart_sound.get() : nullptr;
   if (!cart) return;
   if (!playing) {
-    cart->Stop();
+    if (cart->isPlaying()) cart->Stop();
   } else if (!cart->isPlaying()) {
     cart->Play();
   }
@@ -105,6 +131,8 @@ void ShopingScene::OpenShelf(bool showCheeseSpot) {
   shop::SetShown(InputBlocker(), false);
   shop::SetShown(Indicator(kScrollHint), true);
   shop::SetShown(cheeseSpotCollider.get(), showCheeseSpot);
+  // Nothing on the shelf can be bought: the prompt shows the way on, through the checkout.
+  if (CashCoversNothing()) shop::SetShown(tapToPayBillObject.get(), true);
 }
 
 // --- Start-up and every frame --------------------------------------------------------------------
@@ -144,9 +172,14 @@ engine::Routine ShopingScene::OpenShelfLater() {
 }
 
 void ShopingScene::Update() {
+  // A held arrow that leads nowhere (any more) does not roll on.
+  if (!(isRightBtnPressed && ArrowLeadsOn(true)) && !(isLeftBtnPressed && ArrowLeadsOn(false))) {
+    SetArrowSound(false);
+  }
   engine::Scrollbar* bar = _scrollBar.get();
   const engine::GameObject* shelf = mainBg.get();
-  if (!bar || !shelf) return;
+  // A frozen shelf stays where it is (the checkout's disabled scrollbar included).
+  if (!bar || !shelf || ShelfFrozen()) return;
   const float x = shelf->position().x;
   if (isRightBtnPressed && bg_max && x > bg_max->position().x) {
     bar->SetValue(bar->value() + kArrowStep);
@@ -161,7 +194,12 @@ void ShopingScene::Update() {
 
 void ShopingScene::RightDown() {
   isRightBtnPressed = true;
-  SetArrowSound(true);
+  // The cart rolls where the arrow leads; where it leads nowhere the press still answers.
+  if (ArrowLeadsOn(true)) {
+    SetArrowSound(true);
+  } else if (SoundManager* sounds = Sounds()) {
+    sounds->PlayClickSound();
+  }
 }
 
 void ShopingScene::RightUp() {
@@ -171,7 +209,11 @@ void ShopingScene::RightUp() {
 
 void ShopingScene::LeftDown() {
   isLeftBtnPressed = true;
-  SetArrowSound(true);
+  if (ArrowLeadsOn(false)) {
+    SetArrowSound(true);
+  } else if (SoundManager* sounds = Sounds()) {
+    sounds->PlayClickSound();
+  }
 }
 
 void ShopingScene::LeftUp() {
@@ -205,9 +247,10 @@ void ShopingScene::TutContentMoved() {
 void ShopingScene::TutCheesePointReached() {
   if (TutCount() >= 2) return;
   shop::SetShown(Indicator(kScrollHint), false);
-  SetScrollable(false);
-  // The scroll view follows its scrollbar even while switched off.
+  // The shelf is placed before it is frozen: a frozen scroll view no longer follows its
+  // scrollbar.
   if (_scrollBar) _scrollBar->SetValue(kCheeseBesideCart);
+  SetScrollable(false);
   if (cheeseItem) cheeseItem->SetTakeable(true);
   shop::SetShown(Indicator(kCheeseHint), true);
   SetTutorialStep(ShopingItem::kCheeseStep);
@@ -249,7 +292,8 @@ void ShopingScene::SendToConveyor(engine::GameObject& item) {
 engine::Routine ShopingScene::Checkout() {
   Cart* cart = _cart.get();
   if (!cart) engine().log().Error("shop: the scene has no cart");
-  if (!cart || cart->itemsInCart.empty()) {
+  // With cash for nothing on the shelf, an empty cart goes through like the tutorial's free one.
+  if ((!cart || cart->itemsInCart.empty()) && !CashCoversNothing()) {
     if (SoundManager* sounds = Sounds()) sounds->PlayClickSound();
     ShowNoItemsInCartDialogue();
     co_return;
@@ -263,7 +307,8 @@ engine::Routine ShopingScene::Checkout() {
   }
   if (_scrollBar) _scrollBar->SetEnabled(false);
 
-  const std::vector<engine::Ref<engine::GameObject>> items = cart->itemsInCart;
+  const std::vector<engine::Ref<engine::GameObject>> items =
+      cart ? cart->itemsInCart : std::vector<engine::Ref<engine::GameObject>>{};
   for (const auto& ref : items) {
     if (engine::GameObject* item = ref.get()) SendToConveyor(*item);
     co_await engine::Wait(kPerItemSeconds);
@@ -291,6 +336,8 @@ engine::Routine ShopingScene::Checkout() {
   }
   co_await engine::Wait(kScanSeconds);
   co_await engine::Wait(0.2);
+  // The scan is done: the beam goes off as the scanner returns to rest.
+  if (scanner) shop::SetShown(scanner->GetChild(0), false);
   if (engine::GameObject* rest = marker(2); scanner && rest) {
     tweens.Move(*scanner, rest->position(), kScannerRestSeconds);
   }
@@ -304,6 +351,8 @@ engine::Routine ShopingScene::Checkout() {
 
 engine::Routine ShopingScene::Leave() {
   co_await engine::Wait(0.5);
+  if (leaving_) co_return;  // home was pressed meanwhile
+  leaving_ = true;
   if (auto* fade = engine().FindObjectOfType<FadeScreen>()) fade->FadeToBlack();
   co_await engine::Wait(1);
   if (Loading) Loading->SetActive(true);
@@ -322,12 +371,21 @@ void ShopingScene::ShowNoItemsInCartDialogue() {
 void ShopingScene::ClickOk_NoItem() {
   engine::GameObject* dialog = noItemsIncartDialogue.get();
   if (!dialog) return;
+  if (SoundManager* sounds = Sounds()) sounds->PlayClickSound();
   engine().tweens().Kill(*dialog);
   dialog->SetActive(false);
   dialog->localScale = engine::Vec3::One();
 }
 
 void ShopingScene::Home() {
+  if (leaving_) return;
+  leaving_ = true;
+  // The scene goes 2.5 s later; the press answers at once: a click, the screen starts to fade,
+  // and nothing else can be touched meanwhile.
+  if (SoundManager* sounds = Sounds()) sounds->PlayClickSound();
+  SetArrowSound(false);
+  shop::SetShown(InputBlocker(), true);
+  if (auto* fade = engine().FindObjectOfType<FadeScreen>()) fade->FadeToBlack();
   StartRoutine(HomeLater());
 }
 

@@ -83,6 +83,13 @@ class ShopingScene : public engine::Behaviour<ShopingScene> {
   void TutCheeseAdded();
   void ShowNoItemsInCartDialogue();
 
+  // Whether holding the right (or left) arrow would move the shelf now: it is not frozen and
+  // not at that end. The arrows look off where they lead nowhere (ShelfArrow).
+  bool ArrowLeadsOn(bool right) const;
+  // A later visitor whose cash is less than every price on the shelf: the checkout lets them go
+  // on with an empty cart, as the tutorial's free visit does, so that no child is ever stuck.
+  bool CashCoversNothing() const;
+
  private:
   engine::Routine OpenShelfLater();
   engine::Routine Checkout();
@@ -96,10 +103,14 @@ class ShopingScene : public engine::Behaviour<ShopingScene> {
   engine::GameObject* Indicator(int index);
   engine::GameObject* InputBlocker();
   void SetScrollable(bool scrollable);
+  // Fingers, arrows and scrollbar cannot move the shelf: it is frozen (the tutorial, a carried
+  // item), the checkout has switched the scrollbar off, or the input blocker is up.
+  bool ShelfFrozen() const;
   void SetArrowSound(bool playing);
   void SendToConveyor(engine::GameObject& item);
 
-  int entryStep_ = 0;  // "shopTut_1" as this visit found it
+  int entryStep_ = 0;     // "shopTut_1" as this visit found it
+  bool leaving_ = false;  // home pressed, or the checkout's leaving sequence begun
 };
 
 // The tutorial's cheese spot on the shelf: fires once, when the cart rolls into it.

@@ -171,6 +171,11 @@ void ScrollView::EnsureLinked() {
 
 void ScrollView::OnScrollbarValue(int axis, float value) {
   if (motion_->syncing) return;
+  if (!isActiveAndEnabled()) {
+    // Frozen: the scrollbar goes back to where the content is.
+    UpdateScrollbars(true);
+    return;
+  }
   SetNormalizedPosition(axis, value);
 }
 
@@ -209,16 +214,37 @@ void ScrollView::Start() {
   UpdateScrollbars(false);
 }
 
-void ScrollView::Update() {
+void ScrollView::NoticeMoves() {
   EnsureLinked();
-  // Moved by someone else since the last frame (a tween sliding the shelf in).
   if (motion_->seen && !(ContentEdges() == motion_->lastSeen)) AfterMove();
+}
+
+void ScrollView::Update() {
+  // Moved by someone else since the last frame (a tween sliding the shelf in).
+  NoticeMoves();
   Glide(engine().time().deltaTime);
+}
+
+Routine ScrollView::WatchWhileOff() {
+  for (;;) {
+    co_await NextFrame();
+    NoticeMoves();
+  }
+}
+
+void ScrollView::OnEnable() {
+  StopRoutine(motion_->watch);  // Update takes over
+  motion_->watch = {};
 }
 
 void ScrollView::OnDisable() {
   motion_->dragging = false;
   motion_->velocity = {};
+  StopRoutine(motion_->watch);
+  motion_->watch = {};
+  // Switched off on a shown object: no Update any more, but the content can still be moved by
+  // others and the scrollbars must keep showing where it is. (Hidden, nothing is shown.)
+  if (gameObject().activeInHierarchy()) motion_->watch = StartRoutine(WatchWhileOff());
 }
 
 void ScrollView::OnDestroy() {

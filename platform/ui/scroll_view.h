@@ -18,10 +18,14 @@ class GameObject;
 // enabled axes and never past its ends: at normalized position 0 its left (bottom) edge lines up
 // with the window's, at 1 its right (top) edge.
 //
-// Switching the component off freezes the content against fingers and stops its glide; the
-// linked scrollbars and the normalized-position setters still place it. The content may also be
-// moved by others (a tween); the view notices on its next frame, updates its scrollbars and
-// notifies, without pulling the content back between its ends.
+// Switching the component off (or hiding its object) freezes the content against fingers and
+// against its scrollbars, and stops its glide: a value that a finger or code gives a linked
+// scrollbar meanwhile is put back to where the content is, so the scrollbars always show the
+// content's place. Only the normalized-position setters still place a frozen content. The content
+// may also be moved by others (a tween), switched on or off; the view notices on its next frame,
+// updates its scrollbars and notifies, without pulling the content back between its ends. (One
+// limit: a view that stays switched off while its object is hidden and shown again notices such
+// moves only once it is switched on again, as no hook of it runs meanwhile.)
 class ScrollView : public Behaviour<ScrollView>, public PointerHandler {
  public:
   Ref<GameObject> content;
@@ -51,6 +55,7 @@ class ScrollView : public Behaviour<ScrollView>, public PointerHandler {
 
   void Start() override;
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
   void OnPointerDown(const PointerEvent& event) override;
@@ -73,6 +78,7 @@ class ScrollView : public Behaviour<ScrollView>, public PointerHandler {
     bool seen = false;
     bool syncing = false;
     Link links[2];
+    RoutineHandle watch;  // notices moves while the view is switched off
   };
 
   // The content's extent along an axis, in the view's local units.
@@ -91,6 +97,9 @@ class ScrollView : public Behaviour<ScrollView>, public PointerHandler {
   void ApplyDrag(Vec2 screenDelta);
   void Glide(float deltaTime);
   void AfterMove();
+  // Moved by someone else since the view last looked: scrollbars and listeners hear of it.
+  void NoticeMoves();
+  Routine WatchWhileOff();
   Vec2 ContentEdges() const;
   void EnsureLinked();
   void OnScrollbarValue(int axis, float value);

@@ -21,7 +21,23 @@ float& Along(Vec3& v, bool horizontal) {
 void Scrollbar::SetValue(float value) {
   const float before = value_;
   SetValueWithoutNotify(value);
-  if (value_ != before) onValueChanged.Invoke(value_);
+  if (value_ == before) return;
+  Notice& notice = *notice_;
+  if (notice.running) {
+    notice.again = true;
+    return;
+  }
+  notice.running = true;
+  // Handlers that keep changing the value back and forth are heard a bounded number of times.
+  constexpr int kMostRounds = 8;
+  for (int round = 0; round < kMostRounds; ++round) {
+    notice.again = false;
+    const float announced = value_;
+    onValueChanged.Invoke(announced);
+    if (!notice.again || value_ == announced) break;
+  }
+  notice.running = false;
+  notice.again = false;
 }
 
 void Scrollbar::SetValueWithoutNotify(float value) {

@@ -30,7 +30,9 @@ class Scrollbar : public Behaviour<Scrollbar>, public PointerHandler {
   UiEvent<float> onValueChanged;
 
   float value() const { return value_; }
-  // Clamped to 0-1; the handlers run when the value changes.
+  // Clamped to 0-1; the handlers run when the value changes. A handler that sets the value again
+  // (a linked view putting it back) is heard once the running handlers are done, so that every
+  // handler hears the values in order and ends on the last one.
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
   bool horizontal() const {
@@ -58,6 +60,11 @@ class Scrollbar : public Behaviour<Scrollbar>, public PointerHandler {
 
   float value_ = 0;
   Transient<Drag> drag_;
+  struct Notice {
+    bool running = false;  // the handlers are being told of a value
+    bool again = false;    // and a handler set another one meanwhile
+  };
+  Transient<Notice> notice_;
 };
 
 }  // namespace engine

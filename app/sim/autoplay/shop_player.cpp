@@ -2,7 +2,8 @@
 // scroll hand along the shelf until the cart reaches the cheese, carry the cheese into the cart,
 // tap the checkout the hand points at. On later visits: scroll once (which opens the shelf),
 // carry a few different items the cash covers into the cart, reading the price tags and the cash
-// counter, then tap the checkout. Only presses, drags and releases at objects' screen points.
+// counter, then tap the checkout (also with an empty cart when the "Tap to pay!" prompt says the
+// cash covers nothing). Only presses, drags and releases at objects' screen points.
 
 #include <algorithm>
 #include <cctype>
@@ -188,7 +189,8 @@ bool PlayGroceryShop(Player& player) {
   if (inCart < kItemsToBuy) {
     if (const GameObject* item = NextItemToBuy(player)) return CarryToCart(player, *item);
   }
-  return inCart > 0 && Tap(player, names::kCheckout);
+  // Done shopping, or nothing on the shelf that the cash covers: the prompt shows the way on.
+  return (inCart > 0 || Shown(engine, names::kTapToPay)) && Tap(player, names::kCheckout);
 }
 
 }  // namespace sim::autoplay

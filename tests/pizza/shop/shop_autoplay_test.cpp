@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/sim/autoplay/player.h"
+#include "app/sim/simulator.h"
 #include "tests/pizza/shop/shop_host.h"
+#include "tests/platform/scratch.h"
 
 namespace sim::autoplay {
 bool PlayGroceryShop(Player& player);
@@ -72,6 +77,48 @@ TEST(ShopAutoplay, BuysOnlyWhatTheCashCovers) {
   EXPECT_EQ(visit.bill, 5);
   EXPECT_FALSE(visit.refused);
   EXPECT_EQ(s.Cash(), 2);
+}
+
+TEST(ShopAutoplay, WithCashForNothingGoesOnThroughTheCheckoutWithAnEmptyCart) {
+  ShopHost s(LaterVisit(4));
+  const Visit visit = Autoplay(s);
+  EXPECT_TRUE(visit.reachedDough);
+  EXPECT_EQ(visit.bought, 0u);
+  EXPECT_EQ(s.Cash(), 4);
+  EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+}
+
+// `kitchen-sim --prefs DIR --autoplay pizza` from a DIR whose saved "available_dollars" is 4
+// plays from launch through the shop into the dough scene: on a first visit (the tutorial's
+// cheese is free) and on a later one (nothing can be bought, the empty cart goes through).
+TEST(ShopAutoplay, TheSimulatorFromFourDollarsLeavesTheShopForTheDough) {
+  struct Case {
+    const char* name;
+    const char* prefs;
+  };
+  const Case cases[] = {
+      {"never played", R"({"available_dollars": 4})"},
+      {"been to the shop before",
+       R"({"PrivacyPolicy": 1, "available_dollars": 4, "shopTut_1": 4, "tutCount": 1})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::test_support::ScratchDirectory dir;
+    std::ofstream(dir.path() / "prefs.json") << c.prefs;
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = sim::RunSimulator(
+        {"--prefs", dir.path().string(), "--autoplay", "pizza", "--scenes", "--print-prefs"},
+        {in, out, err});
+    EXPECT_EQ(status, 0) << err.str();
+    const std::string story = out.str();
+    const size_t shop = story.find(R"("scene":"3GroceryShop")");
+    ASSERT_NE(shop, std::string::npos) << story;
+    EXPECT_NE(story.find(R"("scene":"5DoughMaking")", shop), std::string::npos) << story;
+    EXPECT_NE(story.find(R"({"key":"available_dollars","value":4})"), std::string::npos)
+        << "nothing spent: " << story;
+    EXPECT_TRUE(err.str().empty()) << err.str();
+  }
 }
 
 }  // namespace

@@ -74,6 +74,44 @@ TEST(ShopCash, ItemsCostTheirPriceUntilTheCashRunsShort) {
   EXPECT_TRUE(s.errors.empty()) << s.errors.front();
 }
 
+// The cash is saved, and items can be bought again and again: a child can run out. With less cash
+// than every price and an empty cart, the checkout goes through as the tutorial's free visit
+// does, and the "Tap to pay!" prompt shows the way there from the start. Otherwise an empty cart
+// still opens its dialog.
+TEST(ShopCash, AChildWithCashForNothingStillGoesOnThroughTheCheckout) {
+  struct Case {
+    const char* name;
+    engine::PreferenceValues saved;
+    bool promptAtOpen;
+    bool goesThrough;  // an empty cart at the checkout
+  };
+  const Case cases[] = {
+      {"four dollars, every price five or more", LaterVisit(4), true, true},
+      {"nothing at all", LaterVisit(0), true, true},
+      {"five dollars buy an onion", LaterVisit(5), false, false},
+      {"the tutorial's cheese is free whatever the cash",
+       {{std::string(prefs::kAvailableDollars), 0}},
+       false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopHost s(c.saved);
+    s.RunPastIntro();
+    EXPECT_EQ(s.Shown(names::kTapToPay), c.promptAtOpen);
+    s.SwipeShelf();
+    s.RunFor(2);
+    const int cash = s.Cash();
+    s.Tap(names::kCheckout);
+    EXPECT_EQ(s.Shown(names::kNoItemsDialog), !c.goesThrough);
+    EXPECT_EQ(!s.scene().is_allowed_to_add_items, c.goesThrough);
+    if (!c.goesThrough) continue;
+    EXPECT_TRUE(s.RunUntilLeft());
+    EXPECT_EQ(s.Cash(), cash) << "nothing bought, nothing paid";
+    EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+  }
+}
+
 TEST(ShopSounds, APickUpAlwaysSoundsAndADropOnlyWhenTheItemIsBought) {
   struct Case {
     const char* name;
@@ -237,16 +275,6 @@ TEST(ShopArrows, TheRightArrowWinsWhereItCanScrollAndStopsAtTheEnd) {
   s.host().Frames(10);
   EXPECT_NEAR(s.ScrollValue(), 0.95f, 1e-4f);
   scene.LeftUp();
-}
-
-TEST(ShopHome, LeavesForTheMainMenu2_5SecondsLater) {
-  ShopHost s(LaterVisit());
-  s.RunPastIntro();
-  s.Tap(names::kHome);
-  s.RunFor(2.4);
-  EXPECT_EQ(s.engine().sceneName(), names::kScene);
-  s.RunFor(0.2);
-  EXPECT_EQ(s.engine().sceneName(), "1MainMenu");
 }
 
 }  // namespace

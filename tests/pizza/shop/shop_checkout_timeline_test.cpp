@@ -61,6 +61,8 @@ TEST(ShopCheckout, RunsTheBeltScannerAndDisplayStepsWithTheirWaits) {
   moments["item on the belt"] = {0.5, [&] { return At(item, *scene.conveyerBeltPositions[0]); }};
   moments["scanner at the start"] = {2.5, [&] { return At(scanner, start); }};
   moments["beam on"] = {2.5, [&] { return beam.activeSelf(); }};
+  // Off as the scan ends and the scanner goes back to rest.
+  moments["beam off"] = {6.7, [&] { return reachedEnd && !beam.activeSelf(); }};
   moments["scanner at the end"] = {4.5, [&] { return At(scanner, end); }};
   moments["scanner back at the start"] = {6.5, [&] { return reachedEnd && At(scanner, start); }};
   moments["All Set"] = {6.7, [&] { return s.MachineText() == "All Set"; }};

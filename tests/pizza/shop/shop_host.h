@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,12 +18,50 @@
 #include "platform/analytics/memory_analytics_sink.h"
 #include "platform/headless/built_assets.h"
 #include "platform/headless/headless_host.h"
+#include "platform/input/touch_area.h"
+#include "platform/ui/graphic.h"
 
 namespace shop_test {
 
 namespace names = shop::names;
+using engine::Box;
 using engine::GameObject;
 using engine::Vec2;
+
+// Where on the design screen an object's picture lies (grown to its minimum hit size when
+// `hitBox`), or its touch area when it has no picture.
+inline Box ScreenBoxOf(const engine::Engine& engine, const GameObject& object,
+                       bool hitBox = false) {
+  Box box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  const auto include = [&](engine::Vec3 world) {
+    const engine::Vec3 p = engine.WorldToScreenPoint(world);
+    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+  };
+  if (const auto* graphic = object.GetComponent<engine::Graphic>()) {
+    engine::Graphic::Rect r = graphic->HitRect();
+    if (!hitBox) {
+      r.min = {-graphic->pivot.x * graphic->size.x, -graphic->pivot.y * graphic->size.y};
+      r.max = {r.min.x + graphic->size.x, r.min.y + graphic->size.y};
+    }
+    const engine::Mat4 world = object.WorldMatrix();
+    for (Vec2 c : {r.min, r.max, Vec2{r.min.x, r.max.y}, Vec2{r.max.x, r.min.y}})
+      include(world.TransformPoint({c.x, c.y, 0}));
+  } else if (const auto* area = object.GetComponent<engine::TouchArea>()) {
+    const Box world = area->WorldBox();
+    include({world.min.x, world.min.y, 0});
+    include({world.max.x, world.max.y, 0});
+  }
+  return box;
+}
+
+// The touch area's box on the screen.
+inline Box ScreenAreaOf(const engine::Engine& engine, const GameObject& object) {
+  const Box world = object.GetComponent<engine::TouchArea>()->WorldBox();
+  const engine::Vec3 a = engine.WorldToScreenPoint({world.min.x, world.min.y, 0});
+  const engine::Vec3 b = engine.WorldToScreenPoint({world.max.x, world.max.y, 0});
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
 
 // The real "3GroceryShop" with this build's pictures and sounds, beside empty scenes under the
 // names it leaves for, loaded from the given saved preferences. Each test may change the scene's
@@ -76,14 +115,20 @@ class ShopHost {
   ShopingItem& ItemOf(const std::string& name) { return *Item(name).GetComponent<ShopingItem>(); }
   std::string MachineText() { return scene().machineTxt->text; }
   float ScrollValue() { return scene()._scrollBar->value(); }
+  // Where the shelf stands, as its scroll view measures it, and the strip's x.
+  float ShelfValue() { return scene()._scrollRect->horizontalNormalizedPosition(); }
+  float ShelfX() { return scene().scrollContent->position().x; }
+  Box ScreenBox(const GameObject& object, bool hitBox = false) {
+    return ScreenBoxOf(engine(), object, hitBox);
+  }
 
   void RunFor(double seconds) { host_->RunFor(seconds); }
   // Past the intro slide (0.5 s + 2 s) and, on later visits, the half second after it.
   void RunPastIntro() { RunFor(3.1); }
 
   // A finger carries the item onto the cart (or to a point), pauses and lets go.
-  void Carry(const GameObject& item, Vec2 to) {
-    const Vec2 from = host_->ScreenPointOf(item);
+  void Carry(const GameObject& item, Vec2 to) { CarryFrom(host_->ScreenPointOf(item), to); }
+  void CarryFrom(Vec2 from, Vec2 to) {
     host_->PressAt(from);
     host_->Frame();
     for (int i = 1; i <= 20; ++i) {
@@ -103,6 +148,23 @@ class ShopHost {
                        host_->ScreenPointOf(Find(names::kScrollHintTo)), 0.5);
   }
   void Tap(std::string_view path) { host_->Tap(Find(path)); }
+  // Holds the finger on the object for that long, then lifts it.
+  void Hold(std::string_view path, double seconds) {
+    host_->Press(Find(path));
+    RunFor(seconds);
+    host_->Release();
+    host_->Frame();
+  }
+  // The first visit up to a tutorial step: 2 (the cart at the cheese), 3 (the cheese in the
+  // cart, the shelf sliding) or 4 (at the checkout end).
+  void PlayTutorialTo(int step) {
+    RunPastIntro();
+    SwipeShelf();
+    RunFor(1);
+    if (step >= 3) CarryToCart("Cheese");
+    if (step >= 4) RunFor(2.6);
+    EXPECT_EQ(Pref(prefs::kShopTut1), step);
+  }
   // A later visit, shelf opened by a first swipe.
   void OpenShelf() {
     RunPastIntro();

@@ -91,24 +91,17 @@ TEST(ShopTutorial, TheFirstVisitGoesThroughItsFiveStepsAndLeavesForTheDough) {
 
 TEST(ShopTutorial, TheCheeseSpotFiresOnceHoweverOftenTheCartPassesIt) {
   ShopHost s;
-  s.RunPastIntro();
-  s.SwipeShelf();
-  s.RunFor(1);
-  s.CarryToCart("Cheese");
-  s.RunFor(3);
-  ASSERT_EQ(s.Pref(prefs::kShopTut1), 4);
+  s.PlayTutorialTo(4);
   EXPECT_FALSE(s.Find(names::kCheeseSpot).GetComponent<engine::TouchArea>()->enabled());
-  // Roll the shelf back past the cart with the left arrow, and forward again.
-  for (const char* arrow : {names::kLeftArrow, names::kRightArrow}) {
-    s.host().Press(s.Find(arrow));
-    s.RunFor(3);
-    s.host().Release();
-    s.RunFor(0.1);
+  // The shelf is frozen for fingers and arrows; only code rolls it back past the cart and
+  // forward again.
+  for (float value : {0.0f, 1.0f}) {
+    s.scene()._scrollRect->SetHorizontalNormalizedPosition(value);
+    s.RunFor(0.5);
   }
   EXPECT_EQ(s.Pref(prefs::kShopTut1), 4);
   EXPECT_FALSE(s.Shown(names::kCheeseHint));
-  EXPECT_TRUE(s.scene()._scrollBar->value() > ShopingScene::kCheeseBesideCart + 0.1f)
-      << "the shelf was not stopped at the cheese again";
+  EXPECT_FLOAT_EQ(s.ScrollValue(), 1) << "the shelf was not stopped at the cheese again";
 }
 
 // Whoever has been here before shops freely once the shelf has been scrolled: no cheese spot and

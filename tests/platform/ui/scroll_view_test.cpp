@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scrollbar.h"
@@ -75,22 +78,83 @@ TEST(ScrollView, DragsItsContentBetweenItsEndsAndTellsItsScrollbar) {
   }
 }
 
-TEST(ScrollView, LinkedScrollbarPlacesTheContentEvenWhileFingersAreShutOut) {
+TEST(ScrollView, LinkedScrollbarPlacesTheContent) {
   ShelfScene s;
   EXPECT_NEAR(s.bar->size, 800.0f / 2400, 1e-6) << "the handle shows the share in view";
   s.bar->SetValue(0.5f);
   EXPECT_NEAR(s.shelfX(), 0, 1e-3);
   ASSERT_EQ(s.notified.size(), 1u);
   EXPECT_NEAR(s.notified.back(), 0.5f, 1e-6);
+}
 
+// A frozen view stays where it is whatever fingers and its scrollbar do, and its scrollbar is put
+// back at once to show where the content is.
+TEST(ScrollView, SwitchedOffItStaysWhereItIsAndItsScrollbarShowsWhere) {
+  struct Case {
+    const char* name;
+    std::function<void(ShelfScene&)> freeze;
+    std::function<void(ShelfScene&)> push;
+  };
+  const auto off = [](ShelfScene& s) { s.view->SetEnabled(false); };
+  const Case cases[] = {
+      {"a finger drags the content", off, [](ShelfScene& s) { s.DragBy(-400); }},
+      {"code sets the scrollbar", off, [](ShelfScene& s) { s.bar->SetValue(1); }},
+      {"code nudges the scrollbar every frame", off,
+       [](ShelfScene& s) {
+         for (int i = 0; i < 30; ++i) {
+           s.bar->SetValue(s.bar->value() + 0.005f);
+           s.f.Frame();
+         }
+       }},
+      {"a finger drags the scrollbar", off,
+       [](ShelfScene& s) {
+         const Vec2 at = s.f.ScreenPointOf(s.bar->gameObject());
+         s.f.DragBetween({at.x, at.y}, {at.x + 300, at.y}, 0.2);
+       }},
+      {"hidden, code sets the scrollbar",
+       [](ShelfScene& s) { s.view->gameObject().SetActive(false); },
+       [](ShelfScene& s) { s.bar->SetValue(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShelfScene s;
+    s.bar->SetValue(0.5f);
+    std::vector<float> heard;
+    s.bar->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+    c.freeze(s);
+    s.notified.clear();
+    c.push(s);
+    EXPECT_NEAR(s.shelfX(), 0, 1e-3) << "the content has not moved";
+    EXPECT_NEAR(s.bar->value(), 0.5f, 1e-6) << "the scrollbar shows where it is";
+    EXPECT_TRUE(s.notified.empty()) << "nothing scrolled";
+    if (!heard.empty()) {
+      EXPECT_NEAR(heard.back(), 0.5f, 1e-6) << "the scrollbar's listeners end on the truth";
+    }
+  }
+}
+
+TEST(ScrollView, SwitchedOffOnlyItsSettersPlaceItAndItKeepsTrackOfMovesByOthers) {
+  ShelfScene s;
   s.view->SetEnabled(false);
-  s.DragBy(-400);
-  EXPECT_NEAR(s.shelfX(), 0, 1e-3) << "switched off: the finger does not move it";
-  s.bar->SetValue(1);
-  EXPECT_NEAR(s.shelfX(), -800, 1e-3);
   s.view->SetHorizontalNormalizedPosition(0.25f);
   EXPECT_NEAR(s.shelfX(), 400, 1e-3);
   EXPECT_NEAR(s.bar->value(), 0.25f, 1e-6);
+  s.f.Frame();
+
+  s.shelf->localPosition.x = -800;  // a tween slides the frozen shelf to its end
+  s.f.Frame();
+  EXPECT_NEAR(s.bar->value(), 1, 1e-6) << "followed on the next frame, switched off or not";
+  s.f.Frames(3);
+  const size_t heard = s.notified.size();
+  s.bar->SetValue(0.2f);
+  EXPECT_NEAR(s.shelfX(), -800, 1e-3);
+  EXPECT_NEAR(s.bar->value(), 1, 1e-6);
+
+  s.view->SetEnabled(true);
+  s.f.Frame();
+  EXPECT_EQ(s.notified.size(), heard) << "nothing moved while it was off that it missed";
+  s.bar->SetValue(0.5f);
+  EXPECT_NEAR(s.shelfX(), 0, 1e-3) << "switched on, it follows its scrollbar again";
 }
 
 TEST(ScrollView, NoticesContentMovedByOthersOnItsNextFrame) {
@@ -157,6 +221,33 @@ TEST(Scrollbar, DraggingTheHandleSetsTheValueAndTheHandleFollows) {
   EXPECT_EQ(bar.value(), 1);
   bar.SetValue(-3);
   EXPECT_EQ(bar.value(), 0) << "code still sets it, clamped";
+}
+
+TEST(Scrollbar, AValueSetByAHandlerIsHeardByEveryHandlerAfterTheOneBeingHeard) {
+  kit::Fixture f;
+  auto& canvas = f.Object("Canvas").object();
+  canvas.AddComponent<engine::Canvas>();
+  auto& bar = f.Object("Track", &canvas).Picture("track", {1000, 40}).Add<engine::Scrollbar>();
+  std::vector<float> first, last;
+  bar.onValueChanged.AddListener([&](float v) { first.push_back(v); });
+  // Keeps the value at most 0.5, as a frozen view puts its scrollbar back.
+  bar.onValueChanged.AddListener([&](float v) {
+    if (v > 0.5f) bar.SetValue(0.5f);
+  });
+  bar.onValueChanged.AddListener([&](float v) { last.push_back(v); });
+  f.Frame();
+  bar.SetValue(0.9f);
+  EXPECT_EQ(bar.value(), 0.5f);
+  EXPECT_EQ(first, (std::vector<float>{0.9f, 0.5f}));
+  EXPECT_EQ(last, (std::vector<float>{0.9f, 0.5f})) << "in order, ending on the value it has";
+
+  // Two handlers that never agree are heard a bounded number of times.
+  bar.onValueChanged.AddListener([&](float v) {
+    if (v <= 0.5f) bar.SetValue(0.8f);
+  });
+  last.clear();
+  bar.SetValue(0.1f);
+  EXPECT_LE(last.size(), 8u);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+class ShopingScene;
+
+// One of the shelf's arrows, shown as switched off where it leads nowhere (at its end of the
+// shelf, or while the shelf is frozen): dimmed and not interactable, so that a child does not
+// take it for a live control. Looks only: presses still reach the scene's RightDown/LeftDown and
+// friends, which answer a dead arrow with a click.
+class ShelfArrow : public engine::Behaviour<ShelfArrow> {
+ public:
+  // How an arrow that leads nowhere is drawn: its picture's tint (as the carousel's arrows).
+  static constexpr engine::Color kOffTint{0.65f, 0.65f, 0.65f, 0.45f};
+
+  engine::Ref<ShopingScene> _shopingScript;
+  bool right = true;
+
+  void Update() override;
+};

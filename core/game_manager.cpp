@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/pref_keys.h"
+#include "core/saturating.h"
 #include "platform/prefs/preferences.h"
 
 // The key is spelled once, in pref_keys.h; the view wraps a literal, so it is terminated.
@@ -27,17 +28,10 @@ int GameManager::GetAvailableCoins() {
 }
 
 namespace {
-// The balance has no bound of its own, but a 32-bit sum past the integer range would be undefined
-// behaviour; it saturates instead.
-int SaturatingSum(int64_t a, int64_t b) {
-  return static_cast<int>(
-      std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 void StoreBalance(int64_t change) {
   if (engine::Preferences* store = GameManager::Instance().store()) {
     store->SetInt(prefs::kAvailableDollars,
-                  SaturatingSum(GameManager::GetAvailableCoins(), change));
+                  saturating::Sum(GameManager::GetAvailableCoins(), change));
   }
 }
 }  // namespace

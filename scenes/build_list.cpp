@@ -12,7 +12,8 @@
 #include "frontend/splash/splash_layout.h"
 #include "frontend/splash/unicorn_splash_unicorn.h"
 #include "pizza/selection/pizza_selection_layout.h"
-#include "pizza/shop/shop_scene.h"
+#include "pizza/shop/shop_layout.h"
+#include "pizza/shop/shop_names.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 

@@ -46,13 +46,6 @@ class SceneKit {
   // A picture that clicks on release over it, its touch box at least kMinimumTouchSize.
   GameObject& Button(GameObject& parent, std::string name, std::string picture, Vec2 at,
                      Vec2 fallbackSize);
-  // The same with a click handler of any kind; for the shop until its bindings are typed.
-  GameObject& Button(GameObject& parent, std::string name, std::string picture, Vec2 at,
-                     Vec2 fallbackSize, std::function<void()> onClick) {
-    GameObject& object = Button(parent, std::move(name), std::move(picture), at, fallbackSize);
-    if (onClick) object.GetComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-    return object;
-  }
   // The same, its click bound to an operation of a component (with the operation's arguments,
   // if it takes any): engine::UiEvent::Bind.
   template <class C, class Operation, class... Fixed>

@@ -6,20 +6,13 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "pizza/shop/scene_list.h"
+#include "core/saturating.h"
+#include "core/scene_data.h"
 #include "pizza/shop/shop.h"
 #include "pizza/shop/shoping_item.h"
 #include "pizza/shop/shoping_scene.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
-
-namespace {
-// Prices are scene values; a bill past the integer range would be undefined behaviour.
-int32_t SaturatingSum(int32_t a, int32_t b) {
-  return static_cast<int32_t>(std::clamp<int64_t>(
-      int64_t{a} + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-}  // namespace
 
 void Cart::ReceiveItem(engine::GameObject& item) {
   ShopingScene* scene = _shopingScript.get();
@@ -41,11 +34,11 @@ void Cart::ReceiveItem(engine::GameObject& item) {
       static_cast<int>(std::min<size_t>(randomPositions.size(), std::numeric_limits<int>::max()));
   const int pick = count > 0 ? engine().random().Range(0, count) : 0;
   if (engine::GameObject* place =
-          shop::EntryAt(engine(), randomPositions, pick, "randomPositions")) {
+          scene_data::EntryAt(engine(), randomPositions, pick, "randomPositions")) {
     tweens.Jump(item, place->position(), kDropJumpHeight, 1, kDropSeconds);
   }
 
-  cartItemPrice = SaturatingSum(cartItemPrice, bought->price);
+  cartItemPrice = saturating::Sum(cartItemPrice, bought->price);
   if (scene->machineTxt) scene->machineTxt->text = "$ " + std::to_string(cartItemPrice);
   GameManager::SubtractDollars(bought->price);
   if (Shop::instance) Shop::instance->UpdateCashOnScreen();

@@ -12,12 +12,6 @@
 
 engine::Ref<Shop> Shop::instance;
 
-Shop::Shop() {
-  Expose<&Shop::UpdateCashOnScreen>("UpdateCashOnScreen");
-  Expose<&Shop::ShowInsufficientCashDialogue>("ShowInsufficientCashDialogue");
-  Expose<&Shop::CloseAllDialogues>("CloseAllDialogues");
-}
-
 void Shop::Awake() {
   if (instance && instance.get() != this) {
     engine().Destroy(gameObject());

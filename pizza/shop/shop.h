@@ -20,7 +20,6 @@ class Shop : public engine::Behaviour<Shop> {
 
   static engine::Ref<Shop> instance;
 
-  Shop();
   void Awake() override;
   void Start() override;
 

@@ -6,10 +6,11 @@
 #include "core/flow/fade_screen.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
+#include "core/saturating.h"
+#include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/shop/cart.h"
 #include "pizza/shop/pop.h"
-#include "pizza/shop/scene_list.h"
 #include "pizza/shop/shoping_item.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
@@ -32,27 +33,7 @@ SoundManager* Sounds() {
   return SoundManager::instance.get();
 }
 
-// The saved visit count is a stored value: counting one more must not overflow it.
-int OneMore(int count) {
-  return count == std::numeric_limits<int>::max() ? count : count + 1;
-}
-
 }  // namespace
-
-ShopingScene::ShopingScene() {
-  Expose<&ShopingScene::RightDown>("RightDown");
-  Expose<&ShopingScene::RightUp>("RightUp");
-  Expose<&ShopingScene::LeftDown>("LeftDown");
-  Expose<&ShopingScene::LeftUp>("LeftUp");
-  Expose<&ShopingScene::ScrolledSecTime>("ScrolledSecTime");
-  Expose<&ShopingScene::TapToPayBill>("TapToPayBill");
-  Expose<&ShopingScene::ClickOk_NoItem>("ClickOk_NoItem");
-  Expose<&ShopingScene::Home>("Home");
-  Expose<&ShopingScene::TutContentMoved>("TutContentMoved");
-  Expose<&ShopingScene::TutCheesePointReached>("TutCheesePointReached");
-  Expose<&ShopingScene::TutCheeseAdded>("TutCheeseAdded");
-  Expose<&ShopingScene::ShowNoItemsInCartDialogue>("ShowNoItemsInCartDialogue");
-}
 
 // --- Saved progress ------------------------------------------------------------------------------
 
@@ -67,11 +48,11 @@ void ShopingScene::SetTutorialStep(int step) {
 // --- Scene parts ---------------------------------------------------------------------------------
 
 engine::GameObject* ShopingScene::Indicator(int index) {
-  return shop::EntryAt(engine(), indicators, index, "indicators");
+  return scene_data::EntryAt(engine(), indicators, index, "indicators");
 }
 
 engine::GameObject* ShopingScene::InputBlocker() {
-  return shop::EntryAt(engine(), raycastSets, 0, "raycastSets");
+  return scene_data::EntryAt(engine(), raycastSets, 0, "raycastSets");
 }
 
 void ShopingScene::SetScrollable(bool scrollable) {
@@ -128,20 +109,20 @@ void ShopingScene::SlideShelfTo(const engine::Ref<engine::GameObject>& marker,
 
 void ShopingScene::OpenShelf(bool showCheeseSpot) {
   SetScrollable(true);
-  shop::SetShown(InputBlocker(), false);
-  shop::SetShown(Indicator(kScrollHint), true);
-  shop::SetShown(cheeseSpotCollider.get(), showCheeseSpot);
+  scene_data::SetShown(InputBlocker(), false);
+  scene_data::SetShown(Indicator(kScrollHint), true);
+  scene_data::SetShown(cheeseSpotCollider.get(), showCheeseSpot);
   // Nothing on the shelf can be bought: the prompt shows the way on, through the checkout.
-  if (CashCoversNothing()) shop::SetShown(tapToPayBillObject.get(), true);
+  if (CashCoversNothing()) scene_data::SetShown(tapToPayBillObject.get(), true);
 }
 
 // --- Start-up and every frame --------------------------------------------------------------------
 
 void ShopingScene::Start() {
   engine::Preferences& store = engine().preferences();
-  store.SetInt(prefs::kTutCount, OneMore(store.GetInt(prefs::kTutCount)));
+  store.SetInt(prefs::kTutCount, saturating::Sum(store.GetInt(prefs::kTutCount), 1));
   entryStep_ = store.GetInt(prefs::kShopTut1);
-  shop::SetShown(InputBlocker(), true);
+  scene_data::SetShown(InputBlocker(), true);
 
   shopingItems.clear();
   for (ShopingItem* item : engine().FindObjectsOfType<ShopingItem>()) {
@@ -227,7 +208,7 @@ void ShopingScene::ScrolledSecTime() {
   engine::GameObject* hint = Indicator(kScrollHint);
   if (!hint || !hint->activeSelf()) return;
   hint->SetActive(false);
-  shop::SetShown(cheeseSpotCollider.get(), false);
+  scene_data::SetShown(cheeseSpotCollider.get(), false);
   SetScrollable(true);
   for (const auto& item : shopingItems) {
     if (item) item->SetTakeable(true);
@@ -238,34 +219,34 @@ void ShopingScene::ScrolledSecTime() {
 
 void ShopingScene::TutContentMoved() {
   engine().log().Info("TUT 1");
-  shop::SetShown(Indicator(kScrollHint), true);
-  shop::SetShown(cheeseSpotCollider.get(), true);
+  scene_data::SetShown(Indicator(kScrollHint), true);
+  scene_data::SetShown(cheeseSpotCollider.get(), true);
   SetScrollable(true);
   SetTutorialStep(1);
 }
 
 void ShopingScene::TutCheesePointReached() {
   if (TutCount() >= 2) return;
-  shop::SetShown(Indicator(kScrollHint), false);
+  scene_data::SetShown(Indicator(kScrollHint), false);
   // The shelf is placed before it is frozen: a frozen scroll view no longer follows its
   // scrollbar.
   if (_scrollBar) _scrollBar->SetValue(kCheeseBesideCart);
   SetScrollable(false);
   if (cheeseItem) cheeseItem->SetTakeable(true);
-  shop::SetShown(Indicator(kCheeseHint), true);
+  scene_data::SetShown(Indicator(kCheeseHint), true);
   SetTutorialStep(ShopingItem::kCheeseStep);
 }
 
 void ShopingScene::TutCheeseAdded() {
   if (TutCount() >= 2) return;
-  shop::SetShown(Indicator(kCheeseHint), false);
-  shop::SetShown(InputBlocker(), true);
+  scene_data::SetShown(Indicator(kCheeseHint), false);
+  scene_data::SetShown(InputBlocker(), true);
   engine::Ref<ShopingScene> self = *this;
   SlideShelfTo(scrollContentEndPos, [self] {
     ShopingScene* scene = self.get();
     if (!scene) return;
-    shop::SetShown(scene->Indicator(kPayHint), true);
-    shop::SetShown(scene->InputBlocker(), false);
+    scene_data::SetShown(scene->Indicator(kPayHint), true);
+    scene_data::SetShown(scene->InputBlocker(), false);
     scene->SetTutorialStep(ShopingItem::kCheckoutStep);
   });
 }
@@ -273,14 +254,14 @@ void ShopingScene::TutCheeseAdded() {
 // --- Checkout ------------------------------------------------------------------------------------
 
 void ShopingScene::TapToPayBill() {
-  shop::SetShown(Indicator(kPayHint), false);
+  scene_data::SetShown(Indicator(kPayHint), false);
   StartRoutine(Checkout());
 }
 
 void ShopingScene::SendToConveyor(engine::GameObject& item) {
   if (tapToPayButton) item.SetParent(tapToPayButton.get(), true);
-  if (engine::GameObject* slot = shop::EntryAt(engine(), conveyerBeltPositions, con_pos_counter,
-                                               "conveyerBeltPositions")) {
+  if (engine::GameObject* slot = scene_data::EntryAt(engine(), conveyerBeltPositions,
+                                                     con_pos_counter, "conveyerBeltPositions")) {
     engine().tweens().Jump(item, slot->position(), kConveyorJumpHeight, 1, kConveyorJumpSeconds);
   }
   // Items beyond the last slot all go to the last slot.
@@ -300,7 +281,7 @@ engine::Routine ShopingScene::Checkout() {
   }
   if (SoundManager* sounds = Sounds()) sound::Play(sounds->coinsConsumed_sound);
   is_allowed_to_add_items = false;
-  shop::SetShown(tapToPayBillObject.get(), false);
+  scene_data::SetShown(tapToPayBillObject.get(), false);
   if (engine::Button* pay =
           tapToPayButton ? tapToPayButton->GetComponent<engine::Button>() : nullptr) {
     pay->SetEnabled(false);
@@ -326,7 +307,7 @@ engine::Routine ShopingScene::Checkout() {
     tweens.Jump(*scanner, start->position(), kScannerJumpHeight, 1, kScannerJumpSeconds);
   }
   co_await engine::Wait(kScannerJumpSeconds);
-  if (scanner) shop::SetShown(scanner->GetChild(0), true);
+  if (scanner) scene_data::SetShown(scanner->GetChild(0), true);
   if (engine::GameObject* end = marker(1); scanner && end) {
     tweens.Move(*scanner, end->position(), kScanSeconds);
   }
@@ -337,7 +318,7 @@ engine::Routine ShopingScene::Checkout() {
   co_await engine::Wait(kScanSeconds);
   co_await engine::Wait(0.2);
   // The scan is done: the beam goes off as the scanner returns to rest.
-  if (scanner) shop::SetShown(scanner->GetChild(0), false);
+  if (scanner) scene_data::SetShown(scanner->GetChild(0), false);
   if (engine::GameObject* rest = marker(2); scanner && rest) {
     tweens.Move(*scanner, rest->position(), kScannerRestSeconds);
   }
@@ -384,7 +365,7 @@ void ShopingScene::Home() {
   // and nothing else can be touched meanwhile.
   if (SoundManager* sounds = Sounds()) sounds->PlayClickSound();
   SetArrowSound(false);
-  shop::SetShown(InputBlocker(), true);
+  scene_data::SetShown(InputBlocker(), true);
   if (auto* fade = engine().FindObjectOfType<FadeScreen>()) fade->FadeToBlack();
   StartRoutine(HomeLater());
 }

@@ -63,7 +63,6 @@ class ShopingScene : public engine::Behaviour<ShopingScene> {
   std::vector<engine::Ref<engine::GameObject>> raycastSets;
   engine::Ref<engine::GameObject> Loading;
 
-  ShopingScene();
   void Start() override;
   void Update() override;
 

@@ -6,7 +6,7 @@
 
 #include "core/flow/loading_screen.h"
 #include "core/pref_keys.h"
-#include "pizza/shop/shop_scene.h"
+#include "pizza/shop/shop_names.h"
 #include "platform/backends/sdl/offscreen.h"
 #include "platform/render/draw_list_builder.h"
 #include "scenes/build_list.h"

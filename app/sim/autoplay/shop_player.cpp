@@ -14,7 +14,7 @@
 
 #include "app/sim/autoplay/player.h"
 #include "core/pref_keys.h"
-#include "pizza/shop/shop_scene.h"
+#include "pizza/shop/shop_names.h"
 #include "pizza/shop/shoping_item.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"

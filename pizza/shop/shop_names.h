@@ -1,13 +1,5 @@
 #pragma once
 
-namespace engine {
-class Engine;
-}
-
-// "3GroceryShop": the shelf of ingredients that scrolls past the cart, the checkout and, on the
-// first visit, the guided tutorial. Leaves through its loading screen into "5DoughMaking".
-void BuildShopScene(engine::Engine& engine);
-
 // Names of the scene's objects that players and tests look for.
 namespace shop::names {
 inline constexpr const char* kScene = "3GroceryShop";

@@ -8,7 +8,9 @@
 #include "platform/core/ref.h"
 #include "platform/engine.h"
 
-namespace shop {
+namespace scene_data {
+
+// Scene data may be missing or wrong: these read it without trusting it.
 
 // The entry of a list filled on the scene, or null with an error line when the index lies
 // outside the list or the entry is missing: scene data and saved values never index past an end.
@@ -32,4 +34,4 @@ inline void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-}  // namespace shop
+}  // namespace scene_data

@@ -1,11 +1,12 @@
-#include "pizza/shop/shop_scene.h"
+#include "pizza/shop/shop_layout.h"
+#include "pizza/shop/shop_names.h"
 
 #include <array>
 #include <functional>
 #include <string>
 
 #include "core/layout/scene_kit.h"
-#include "core/layout/sound_kit.h"
+#include "core/layout/scene_opening.h"
 #include "core/pref_keys.h"
 #include "pizza/shop/cart.h"
 #include "pizza/shop/hint_hand.h"
@@ -90,14 +91,6 @@ constexpr float kSpotX = kSpotScreenX - ContentXAt(ShopingScene::kCheeseBesideCa
 constexpr Vec2 kCounterAt{520, -400};
 constexpr std::array<Vec2, 3> kBeltSlots = {{{-240, 195}, {-80, 195}, {80, 195}}};
 
-template <class Component, class Method>
-std::function<void()> Call(Component& component, Method method) {
-  engine::Ref<Component> ref = component;
-  return [ref, method] {
-    if (ref) (ref.get()->*method)();
-  };
-}
-
 GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at) {
   GameObject& marker = engine.CreateObject(std::move(name), &parent);
   marker.localPosition = {at.x, at.y, 0};
@@ -179,7 +172,7 @@ ShelfParts BuildShelf(layout::SceneKit& kit, GameObject& canvas, ShopingScene& s
   auto& bar = barObject.AddComponent<engine::Scrollbar>();
   bar.handle = kit.Picture(barObject, "Handle", "shop_scroll_handle", {0, 0}, {200, 26});
   view.horizontalScrollbar = bar;
-  view.onValueChanged.AddListener(Call(scene, &ShopingScene::ScrolledSecTime));
+  view.onValueChanged.Bind(scene, &ShopingScene::ScrolledSecTime);
 
   parts.content = &content;
   parts.view = &view;
@@ -212,7 +205,7 @@ GameObject& BuildCart(layout::SceneKit& kit, GameObject& canvas, ShopingScene& s
 void BuildCheckout(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene) {
   engine::Engine& engine = kit.engine();
   GameObject& counter = kit.Button(canvas, names::kCheckout, "shop_checkout_counter", kCounterAt,
-                                   {760, 240}, Call(scene, &ShopingScene::TapToPayBill));
+                                   {760, 240}, scene, &ShopingScene::TapToPayBill);
   kit.Picture(counter, "Conveyor", "shop_conveyor", {-80, 150}, {560, 60});
   for (size_t i = 0; i < kBeltSlots.size(); ++i) {
     scene.conveyerBeltPositions.emplace_back(
@@ -256,10 +249,10 @@ void BuildArrows(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene)
        &ShopingScene::RightUp},
   };
   for (const Arrow& a : arrows) {
-    GameObject& arrow = kit.Button(canvas, a.name, a.picture, {a.x, y}, {110, 110}, {});
+    GameObject& arrow = kit.Button(canvas, a.name, a.picture, {a.x, y}, {110, 110});
     auto& hold = arrow.AddComponent<PressAndHold>();
-    hold.onDown.AddListener(Call(scene, a.down));
-    hold.onUp.AddListener(Call(scene, a.up));
+    hold.onDown.Bind(scene, a.down);
+    hold.onUp.Bind(scene, a.up);
     auto& look = arrow.AddComponent<ShelfArrow>();
     look._shopingScript = scene;
     look.right = a.down == &ShopingScene::RightDown;
@@ -280,9 +273,11 @@ GameObject& HintHandAt(layout::SceneKit& kit, GameObject& canvas, const char* na
 }
 
 // Both dialogs close the same way: the same OK button at the same place on their cards.
+template <class... Binding>
 GameObject& DialogCloseButton(layout::SceneKit& kit, GameObject& card, const char* name,
-                              std::function<void()> onClick) {
-  return kit.Button(card, name, "shop_btn_ok", {0, -160}, {220, 110}, std::move(onClick));
+                              Binding&&... binding) {
+  return kit.Button(card, name, "shop_btn_ok", {0, -160}, {220, 110},
+                    std::forward<Binding>(binding)...);
 }
 
 void BuildDialogs(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene, Shop& shop) {
@@ -290,7 +285,7 @@ void BuildDialogs(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene
   GameObject& emptyPanel =
       kit.Picture(empty, "Panel", "shop_dialog_empty_cart", {0, 0}, {760, 480});
   kit.Label(emptyPanel, "Message", "Your cart is empty!", {0, 130}, 60, layout::kInk, {700, 90});
-  DialogCloseButton(kit, emptyPanel, names::kNoItemsOk, Call(scene, &ShopingScene::ClickOk_NoItem));
+  DialogCloseButton(kit, emptyPanel, names::kNoItemsOk, scene, &ShopingScene::ClickOk_NoItem);
   empty.SetActive(false);
   scene.noItemsIncartDialogue = empty;
 
@@ -298,11 +293,7 @@ void BuildDialogs(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene
   GameObject& noCash =
       kit.Picture(layer, names::kNoCashDialog, "shop_dialog_no_cash", {0, 0}, {760, 480});
   kit.Label(noCash, "Message", "Not enough cash!", {0, 130}, 60, layout::kInk, {700, 90});
-  engine::Ref<Shop> shopRef = shop;
-  engine::Ref<GameObject> dialogRef = noCash;
-  DialogCloseButton(kit, noCash, names::kNoCashClose, [shopRef, dialogRef] {
-    if (shopRef && dialogRef) shopRef->CloseDialogue(*dialogRef);
-  });
+  DialogCloseButton(kit, noCash, names::kNoCashClose, shop, &Shop::CloseDialogue, noCash);
   noCash.localScale = shop.smallScale;
   noCash.SetActive(false);
   layer.SetActive(false);
@@ -314,10 +305,7 @@ void BuildDialogs(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene
 
 void BuildShopScene(engine::Engine& engine) {
   layout::SceneKit kit(engine);
-  kit.Camera();
-  layout::AddSoundManager(kit);
-  GameObject& canvas = kit.Canvas();
-  kit.FullScreen(canvas, "Background", "shop_bg");
+  GameObject& canvas = layout::BeginScene(kit, "shop_bg");
 
   auto& scene = engine.CreateObject("ShopingScene").AddComponent<ShopingScene>();
   auto& shop = engine.CreateObject("Shop").AddComponent<Shop>();
@@ -339,8 +327,7 @@ void BuildShopScene(engine::Engine& engine) {
   scene.scrollContentEndPos = scene.bg_max;
   BuildArrows(kit, canvas, scene);
 
-  kit.Button(canvas, names::kHome, "btn_home", {-850, 450}, {180, 180},
-             Call(scene, &ShopingScene::Home));
+  kit.Button(canvas, names::kHome, "btn_home", {-850, 450}, {180, 180}, scene, &ShopingScene::Home);
   GameObject& cash =
       kit.Picture(canvas, "CashCounter", "shop_cash_counter", {760, 470}, {320, 110});
   kit.Label(cash, names::kCashAmount, "", {40, 0}, 60, layout::kInk, {200, 80});

@@ -1,5 +1,6 @@
 #include "core/drag/drag.h"
 
+#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
 
@@ -37,15 +38,15 @@ void DraggableObject::OnPointerUp(const engine::PointerEvent& /*event*/) {
   ActionUpEvent->Invoke();
   if (!is_allowed_to_return) return;
   SetTouchAreaOn(false);
-  engine::Ref<DraggableObject> self = *this;
   engine()
       .tweens()
       .Jump(gameObject(), old_position, kReturnJumpHeight, 1, kReturnSeconds)
-      .OnComplete([self] {
-        if (!self) return;
-        self->SetTouchAreaOn(true);
-        self->OnReturnLanded();
-      });
+      .OnComplete(engine::WeakCall(*this, &DraggableObject::ReturnLanded));
+}
+
+void DraggableObject::ReturnLanded() {
+  SetTouchAreaOn(true);
+  OnReturnLanded();
 }
 
 }  // namespace drag

@@ -52,6 +52,7 @@ class DraggableObject : public engine::Component, public engine::PointerHandler 
 
  private:
   engine::Vec3 WorldPointOf(engine::Vec2 screen) const;
+  void ReturnLanded();
 };
 
 }  // namespace drag

@@ -5,6 +5,7 @@
 #include "core/flow/fade_screen.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 
 namespace {
@@ -61,18 +62,18 @@ void PizzaSelection::ShowCurrentCard() {
   engine::GameObject* shown = CardAt(currentBtn);
   if (!shown) return;
   shown->SetActive(true);
-  engine::Ref<PizzaSelection> self = *this;
-  engine::Ref<engine::GameObject> popped = *shown;
-  engine().tweens().Scale(*shown, kPopScale, kPopSeconds).OnComplete([self, popped] {
-    if (!self) return;
-    // The card on show now, which a quick second tap may have changed since this pop began.
-    engine::GameObject* current = self->CardAt(self->currentBtn);
-    if (current) self->engine().tweens().Scale(*current, kRestingScale, kPopSeconds);
-    // A card paged away from mid-pop still settles, so no hidden card is left enlarged.
-    if (popped && popped.get() != current) {
-      self->engine().tweens().Scale(*popped, kRestingScale, kPopSeconds);
-    }
-  });
+  engine()
+      .tweens()
+      .Scale(*shown, kPopScale, kPopSeconds)
+      .OnComplete(engine::WeakCall(*this, &PizzaSelection::SettleCards, *shown));
+}
+
+void PizzaSelection::SettleCards(engine::GameObject& popped) {
+  // The card on show now, which a quick second tap may have changed since this pop began.
+  engine::GameObject* current = CardAt(currentBtn);
+  if (current) engine().tweens().Scale(*current, kRestingScale, kPopSeconds);
+  // A card paged away from mid-pop still settles, so no hidden card is left enlarged.
+  if (&popped != current) engine().tweens().Scale(popped, kRestingScale, kPopSeconds);
 }
 
 void PizzaSelection::SelectPizza(int n) {

@@ -37,6 +37,8 @@ class PizzaSelection : public engine::Behaviour<PizzaSelection> {
   engine::Routine HomeLater();
   // Hides every card at the small scale, then pops the current one into view.
   void ShowCurrentCard();
+  // When a card's pop has grown it: the card on show and the popped one settle back.
+  void SettleCards(engine::GameObject& popped);
   // The card at the index, or null (logged) when the index or the card is not there.
   engine::GameObject* CardAt(int index);
 };

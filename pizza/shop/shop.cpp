@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/shop/pop.h"
+#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/ui/text.h"
 
@@ -46,16 +47,14 @@ void Shop::ShowInsufficientCashDialogue() {
 
 void Shop::CloseDialogue(engine::GameObject& dummyDialogue) {
   if (SoundManager::instance) SoundManager::instance->PlayClickSound();
-  engine::Ref<Shop> self = *this;
-  engine::Ref<engine::GameObject> dialog = dummyDialogue;
   shop::Pop(dummyDialogue, enlargedScale, kDialogPopSeconds, smallScale, kDialogPopSeconds,
-            [self, dialog] {
-              if (dialog) dialog->SetActive(false);
-              Shop* shop = self.get();
-              if (!shop) return;
-              if (shop->dialogues) shop->dialogues->SetActive(false);
-              shop->CloseAllDialogues();
-            });
+            engine::WeakCall(*this, &Shop::DialogClosed, dummyDialogue));
+}
+
+void Shop::DialogClosed(engine::GameObject& dialog) {
+  dialog.SetActive(false);
+  if (dialogues) dialogues->SetActive(false);
+  CloseAllDialogues();
 }
 
 void Shop::CloseAllDialogues() {

@@ -29,4 +29,7 @@ class Shop : public engine::Behaviour<Shop> {
   void CloseDialogue(engine::GameObject& dummyDialogue);
   // Every dialog of the panel (the children of `dialogues`) small and hidden, the panel hidden.
   void CloseAllDialogues();
+
+ private:
+  void DialogClosed(engine::GameObject& dialog);
 };

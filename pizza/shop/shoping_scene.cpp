@@ -12,6 +12,7 @@
 #include "pizza/shop/cart.h"
 #include "pizza/shop/pop.h"
 #include "pizza/shop/shoping_item.h"
+#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
 
@@ -130,21 +131,20 @@ void ShopingScene::Start() {
     shopingItems.emplace_back(item);
   }
 
-  engine::Ref<ShopingScene> self = *this;
-  SlideShelfTo(scrollContentPos, [self] {
-    ShopingScene* scene = self.get();
-    if (!scene) return;
-    if (scene->entryStep_ == 0) {
-      scene->OpenShelf(true);
-      scene->SetTutorialStep(1);
-    } else {
-      scene->SetTutorialStep(1);
-      scene->StartRoutine(scene->OpenShelfLater());
-    }
-  });
+  SlideShelfTo(scrollContentPos, engine::WeakCall(*this, &ShopingScene::IntroSlideEnded));
 
   if (SoundManager* sounds = Sounds()) sound::Play(sounds->bg_2);
   engine().analytics().LogEvent("ShoppingScene_Start");
+}
+
+void ShopingScene::IntroSlideEnded() {
+  if (entryStep_ == 0) {
+    OpenShelf(true);
+    SetTutorialStep(1);
+  } else {
+    SetTutorialStep(1);
+    StartRoutine(OpenShelfLater());
+  }
 }
 
 engine::Routine ShopingScene::OpenShelfLater() {
@@ -241,14 +241,13 @@ void ShopingScene::TutCheeseAdded() {
   if (TutCount() >= 2) return;
   scene_data::SetShown(Indicator(kCheeseHint), false);
   scene_data::SetShown(InputBlocker(), true);
-  engine::Ref<ShopingScene> self = *this;
-  SlideShelfTo(scrollContentEndPos, [self] {
-    ShopingScene* scene = self.get();
-    if (!scene) return;
-    scene_data::SetShown(scene->Indicator(kPayHint), true);
-    scene_data::SetShown(scene->InputBlocker(), false);
-    scene->SetTutorialStep(ShopingItem::kCheckoutStep);
-  });
+  SlideShelfTo(scrollContentEndPos, engine::WeakCall(*this, &ShopingScene::CheckoutEndSlideEnded));
+}
+
+void ShopingScene::CheckoutEndSlideEnded() {
+  scene_data::SetShown(Indicator(kPayHint), true);
+  scene_data::SetShown(InputBlocker(), false);
+  SetTutorialStep(ShopingItem::kCheckoutStep);
 }
 
 // --- Checkout ------------------------------------------------------------------------------------

@@ -96,6 +96,8 @@ class ShopingScene : public engine::Behaviour<ShopingScene> {
   engine::Routine HomeLater();
 
   void SlideShelfTo(const engine::Ref<engine::GameObject>& marker, std::function<void()> done);
+  void IntroSlideEnded();
+  void CheckoutEndSlideEnded();
   void OpenShelf(bool showCheeseSpot);
   int TutCount() const;
   void SetTutorialStep(int step);

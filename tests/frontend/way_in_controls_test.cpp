@@ -5,37 +5,28 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/headless/built_assets.h"
 #include "platform/headless/headless_host.h"
 #include "platform/input/pointer_handler.h"
 #include "platform/input/touch_area.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "scenes/build_list.h"
+#include "tests/kit/game_host.h"
 
 namespace {
 
 // The game's build list with this build's pictures and sounds, opened at one scene and run past
 // its opening fade, collecting error lines.
 struct OpenScene {
-  engine::Log assetsLog;
-  engine::BuiltAssets assets = engine::LoadBuiltAssets(TK_BUILT_ASSETS_DIR, assetsLog);
-  std::vector<std::string> errors;
-  std::unique_ptr<engine::HeadlessHost> host;
+  kit::GameHost game{scenes::GameBuildList()};
+  engine::HeadlessHost* host = &game.host();
 
   explicit OpenScene(const std::string& scene) {
-    engine::HeadlessHost::Options options;
-    options.pictures = assets.pictures.get();
-    options.sounds = assets.sounds.get();
-    host = std::make_unique<engine::HeadlessHost>(scenes::GameBuildList(), std::move(options));
-    host->log().AddSink([this](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::kError) errors.emplace_back(message);
-    });
-    host->engine().LoadScene(scene);
-    host->Frame();
+    game.Load(scene);
     host->RunFor(1.6);
   }
   engine::Engine& engine() const { return host->engine(); }
+  const std::vector<std::string>& errors() const { return game.errors(); }
 
   // The buttons a child can press now, in hierarchy order.
   std::vector<engine::Button*> Buttons() const {
@@ -100,7 +91,7 @@ TEST(WayIn, EveryButtonDarkensUnderTheFingerAndSoundsWhenReleased) {
       open.host->ReleaseAt(at);
       open.host->Frame();
       EXPECT_TRUE(open.AnythingPlays()) << "silent";
-      EXPECT_TRUE(open.errors.empty()) << open.errors.front();
+      EXPECT_TRUE(open.errors().empty()) << open.errors().front();
     }
   }
 }

@@ -25,6 +25,7 @@ class GameHost {
   const engine::BuiltAssets& assets() const { return assets_; }
   engine::GameObject* Find(std::string_view path) { return engine().Find(path); }
   const std::vector<std::string>& events() const { return events_->events(); }
+  int EventCount(std::string_view name) const { return events_->Count(name); }
   const std::vector<std::string>& errors() const { return *errors_; }
 
   // Loads the scene by name or position and runs the frame that builds it.

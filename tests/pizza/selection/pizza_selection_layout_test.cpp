@@ -32,7 +32,7 @@ struct ResetGameState {
 TEST(PizzaSelectionScene, OpensOnTheFirstCardWithTheOthersWaitingSmall) {
   ResetGameState reset;
   SelectionHost game;
-  ASSERT_NE(game.assets.pictures, nullptr);
+  ASSERT_NE(game.assets().pictures, nullptr);
   for (int i = 0; i < PizzaSelection::kPizzaCount; ++i) {
     SCOPED_TRACE(i);
     engine::GameObject* card = game.Find("PizzaCard" + std::to_string(i));
@@ -40,7 +40,7 @@ TEST(PizzaSelectionScene, OpensOnTheFirstCardWithTheOthersWaitingSmall) {
     const auto* image = card->GetComponent<engine::Image>();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->picture, kCardPictures[i]);
-    EXPECT_EQ(game.assets.pictures->NaturalSize(kCardPictures[i]), (engine::Vec2{620, 620}));
+    EXPECT_EQ(game.assets().pictures->NaturalSize(kCardPictures[i]), (engine::Vec2{620, 620}));
     engine::GameObject* name = card->FindChild("NameLabel");
     ASSERT_NE(name, nullptr);
     const auto* label = name->GetComponent<engine::Text>();
@@ -58,14 +58,14 @@ TEST(PizzaSelectionScene, OpensOnTheFirstCardWithTheOthersWaitingSmall) {
   EXPECT_EQ(loading->GetComponent<LoadingScreen>()->SceneName, "3GroceryShop");
   ASSERT_TRUE(SoundManager::instance);
   EXPECT_TRUE(SoundManager::instance->bg_3->isPlaying());
-  EXPECT_EQ(game.events->events(), std::vector<std::string>{"PizzaSelection"});
-  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+  EXPECT_EQ(game.events(), std::vector<std::string>{"PizzaSelection"});
+  EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 TEST(PizzaSelectionScene, TapsThroughTheInputPathPageToTheSupremeAndChooseIt) {
   ResetGameState reset;
   SelectionHost game;
-  engine::HeadlessHost& host = *game.host;
+  engine::HeadlessHost& host = game.host();
   for (int page = 0; page < 6; ++page) {
     host.Tap(*game.Find("NextButton"));
     host.RunFor(0.6);
@@ -77,13 +77,13 @@ TEST(PizzaSelectionScene, TapsThroughTheInputPathPageToTheSupremeAndChooseIt) {
   host.RunFor(0.6);
   EXPECT_TRUE(game.Find("PizzaCard6")->activeSelf());
   host.Tap(*game.Find("PizzaCard6"));
-  EXPECT_EQ(game.events->events(), (std::vector<std::string>{"PizzaSelection", "LevelStart6"}));
+  EXPECT_EQ(game.events(), (std::vector<std::string>{"PizzaSelection", "LevelStart6"}));
   EXPECT_EQ(GameManager::Instance().selectedPizza, 6);
   EXPECT_TRUE(game.Find("LoadingScreen")->activeSelf());
   host.RunFor(7);
   EXPECT_EQ(game.engine().sceneName(), "3GroceryShop");
-  EXPECT_EQ(game.events->Count("PizzaSelectionEnd"), 1);
-  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+  EXPECT_EQ(game.EventCount("PizzaSelectionEnd"), 1);
+  EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 // An arrow that leads nowhere looks switched off and takes no press; it lights up again as soon
@@ -91,7 +91,7 @@ TEST(PizzaSelectionScene, TapsThroughTheInputPathPageToTheSupremeAndChooseIt) {
 TEST(PizzaSelectionScene, AnArrowIsDimmedAndDeadExactlyWhenThereIsNoCardItsWay) {
   ResetGameState reset;
   SelectionHost game;
-  engine::HeadlessHost& host = *game.host;
+  engine::HeadlessHost& host = game.host();
   auto* selection = game.engine().FindObjectOfType<PizzaSelection>();
   ASSERT_NE(selection, nullptr);
   struct Arrow {
@@ -132,13 +132,13 @@ TEST(PizzaSelectionScene, AnArrowIsDimmedAndDeadExactlyWhenThereIsNoCardItsWay) 
   host.Tap(*game.Find("BackButton"));
   host.Frame();
   expectArrowsMatch();
-  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+  EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 TEST(PizzaSelectionScene, HomeButtonGoesBackToTheModeSelection) {
   SelectionHost game;
-  game.host->Tap(*game.Find("HomeButton"));
-  game.host->RunFor(2.6);
+  game.host().Tap(*game.Find("HomeButton"));
+  game.host().RunFor(2.6);
   EXPECT_EQ(game.engine().sceneName(), "ModeSelection");
 }
 
@@ -150,16 +150,16 @@ TEST(PizzaSelectionPlayer, ChoosesThePizzaOfTheCommandLine) {
     SelectionHost game;
     sim::AutoplayOptions options;
     options.pizza = pizza;
-    sim::autoplay::Player player(*game.host, options);
+    sim::autoplay::Player player(game.host(), options);
     player.SceneLoaded();
     while (game.engine().sceneName() == "2PizzaSelection" && game.engine().time().time < 60) {
-      if (!sim::autoplay::PlayPizzaSelection(player)) game.host->Frame();
+      if (!sim::autoplay::PlayPizzaSelection(player)) game.host().Frame();
     }
     EXPECT_EQ(game.engine().sceneName(), "3GroceryShop");
-    EXPECT_EQ(game.events->events(),
+    EXPECT_EQ(game.events(),
               (std::vector<std::string>{"PizzaSelection", "LevelStart" + std::to_string(pizza),
                                         "PizzaSelectionEnd"}));
-    EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
   }
 }
 

@@ -55,7 +55,7 @@ TEST(ShopAutoplay, PlaysTheTutorialFirstAndPaysRealCashOnTheNextVisit) {
     EXPECT_EQ(s.Pref(prefs::kTutCount), 1);
     EXPECT_EQ(s.Pref(prefs::kShopTut1), 4);
     EXPECT_EQ(s.Pref(prefs::kAvailableDollars, -1), 200);
-    EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+    EXPECT_TRUE(s.errors().empty()) << s.errors().front();
     for (const auto& [key, value] : s.host().preferences().All())
       saved[key] = value;
   }
@@ -66,7 +66,7 @@ TEST(ShopAutoplay, PlaysTheTutorialFirstAndPaysRealCashOnTheNextVisit) {
   EXPECT_GT(second.bill, 0);
   EXPECT_EQ(s.Pref(prefs::kTutCount), 2);
   EXPECT_EQ(s.Cash(), 200 - second.bill);
-  EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+  EXPECT_TRUE(s.errors().empty()) << s.errors().front();
 }
 
 TEST(ShopAutoplay, BuysOnlyWhatTheCashCovers) {
@@ -85,7 +85,7 @@ TEST(ShopAutoplay, WithCashForNothingGoesOnThroughTheCheckoutWithAnEmptyCart) {
   EXPECT_TRUE(visit.reachedDough);
   EXPECT_EQ(visit.bought, 0u);
   EXPECT_EQ(s.Cash(), 4);
-  EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+  EXPECT_TRUE(s.errors().empty()) << s.errors().front();
 }
 
 // `kitchen-sim --prefs DIR --autoplay pizza` from a DIR whose saved "available_dollars" is 4

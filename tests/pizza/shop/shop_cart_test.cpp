@@ -49,6 +49,20 @@ TEST(ShopCash, ItemsCostTheirPriceUntilTheCashRunsShort) {
   EXPECT_EQ(s.Cash(), 5);
   EXPECT_EQ(s.Item("Yeast").position(), onShelf);
 
+  // Over the cart, then off it again before letting go: nothing bought either.
+  s.host().PressAt(s.host().ScreenPointOf(s.Item("Yeast")));
+  s.host().Frame();
+  s.host().MoveTo(cart);
+  s.host().Frames(10);
+  s.host().MoveTo(cart + engine::Vec2{320, 0});
+  s.host().Frames(10);
+  s.host().Release();
+  s.host().Frame();
+  s.RunFor(0.6);
+  EXPECT_TRUE(s.cart().itemsInCart.empty());
+  EXPECT_EQ(s.Cash(), 5);
+  EXPECT_EQ(s.Item("Yeast").position(), onShelf);
+
   shop.Buy("Onion");
   EXPECT_EQ(s.cart().itemsInCart.size(), 1u);
   EXPECT_EQ(s.Cash(), 0);
@@ -71,7 +85,7 @@ TEST(ShopCash, ItemsCostTheirPriceUntilTheCashRunsShort) {
   EXPECT_FALSE(Showing(s, names::kDialogues));
   EXPECT_FALSE(s.Find(names::kNoCashDialog).activeSelf());
   EXPECT_EQ(s.Find(names::kNoCashDialog).localScale, (engine::Vec3{0.3f, 0.3f, 1}));
-  EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+  EXPECT_TRUE(s.errors().empty()) << s.errors().front();
 }
 
 // The cash is saved, and items can be bought again and again: a child can run out. With less cash
@@ -108,7 +122,7 @@ TEST(ShopCash, AChildWithCashForNothingStillGoesOnThroughTheCheckout) {
     if (!c.goesThrough) continue;
     EXPECT_TRUE(s.RunUntilLeft());
     EXPECT_EQ(s.Cash(), cash) << "nothing bought, nothing paid";
-    EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+    EXPECT_TRUE(s.errors().empty()) << s.errors().front();
   }
 }
 

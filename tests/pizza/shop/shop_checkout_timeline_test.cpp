@@ -82,7 +82,7 @@ TEST(ShopCheckout, RunsTheBeltScannerAndDisplayStepsWithTheirWaits) {
   for (const auto& [name, moment] : moments) {
     EXPECT_NEAR(moment.seen, moment.expected, 0.02) << name;
   }
-  EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+  EXPECT_TRUE(s.errors().empty()) << s.errors().front();
 }
 
 }  // namespace

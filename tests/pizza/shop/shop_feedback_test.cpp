@@ -85,7 +85,7 @@ TEST(ShopButtons, EveryButtonOfTheShopPlaysASoundWhenPressed) {
     s.RunFor(1.2);  // dialogs have popped open and earlier sounds have ended
     EXPECT_TRUE(PressSounds(s, s.Find(c.button)));
     pressed.insert(c.button);
-    EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+    EXPECT_TRUE(s.errors().empty()) << s.errors().front();
   }
   ShopHost s(LaterVisit());
   for (const engine::Button* button : s.engine().FindObjectsOfType<engine::Button>(true)) {

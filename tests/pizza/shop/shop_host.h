@@ -16,11 +16,9 @@
 #include "pizza/shop/shop_names.h"
 #include "pizza/shop/shoping_item.h"
 #include "pizza/shop/shoping_scene.h"
-#include "platform/analytics/memory_analytics_sink.h"
-#include "platform/headless/built_assets.h"
-#include "platform/headless/headless_host.h"
 #include "platform/input/touch_area.h"
 #include "platform/ui/graphic.h"
+#include "tests/kit/game_host.h"
 
 namespace shop_test {
 
@@ -70,38 +68,22 @@ inline Box ScreenAreaOf(const engine::Engine& engine, const GameObject& object) 
 class ShopHost {
  public:
   using Tweak = std::function<void(engine::Engine&)>;
-  explicit ShopHost(engine::PreferenceValues saved = {}, Tweak tweak = {}) {
-    engine::BuildList list;
-    list.Add(names::kScene, [tweak = std::move(tweak)](engine::Engine& e) {
-      GameManager::BindPreferences(&e.preferences());
-      BuildShopScene(e);
-      if (tweak) tweak(e);
-    });
-    list.Add(names::kNextScene, [](engine::Engine&) {});
-    list.Add("1MainMenu", [](engine::Engine&) {});
-    engine::HeadlessHost::Options options;
-    options.pictures = assets_.pictures.get();
-    options.sounds = assets_.sounds.get();
-    options.preferences = std::make_unique<engine::MemoryPreferences>(std::move(saved));
-    host_ = std::make_unique<engine::HeadlessHost>(std::move(list), std::move(options));
-    host_->analytics().AddSink(events_);
-    host_->log().AddSink([this](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::kError) errors.emplace_back(message);
-    });
-    host_->engine().LoadScene(0);
-    host_->Frames(2);  // loaded, then started
+  explicit ShopHost(engine::PreferenceValues saved = {}, Tweak tweak = {})
+      : game_(ShopScenes(std::move(tweak)), std::move(saved)) {
+    game_.Load(0);
+    game_.host().Frame();  // loaded, then started
   }
   ~ShopHost() { GameManager::BindPreferences(nullptr); }
 
-  std::vector<std::string> errors;
+  const std::vector<std::string>& errors() const { return game_.errors(); }
 
-  engine::HeadlessHost& host() { return *host_; }
-  engine::Engine& engine() { return host_->engine(); }
+  engine::HeadlessHost& host() { return game_.host(); }
+  engine::Engine& engine() { return game_.engine(); }
   int Pref(std::string_view key, int fallback = 0) {
-    return host_->preferences().GetInt(key, fallback);
+    return host().preferences().GetInt(key, fallback);
   }
   int Cash() { return GameManager::GetAvailableCoins(); }
-  const std::vector<std::string>& events() const { return events_->events(); }
+  const std::vector<std::string>& events() const { return game_.events(); }
 
   GameObject& Find(std::string_view path) {
     GameObject* found = engine().Find(path);
@@ -123,38 +105,38 @@ class ShopHost {
     return ScreenBoxOf(engine(), object, hitBox);
   }
 
-  void RunFor(double seconds) { host_->RunFor(seconds); }
+  void RunFor(double seconds) { host().RunFor(seconds); }
   // Past the intro slide (0.5 s + 2 s) and, on later visits, the half second after it.
   void RunPastIntro() { RunFor(3.1); }
 
   // A finger carries the item onto the cart (or to a point), pauses and lets go.
-  void Carry(const GameObject& item, Vec2 to) { CarryFrom(host_->ScreenPointOf(item), to); }
+  void Carry(const GameObject& item, Vec2 to) { CarryFrom(host().ScreenPointOf(item), to); }
   void CarryFrom(Vec2 from, Vec2 to) {
-    host_->PressAt(from);
-    host_->Frame();
+    host().PressAt(from);
+    host().Frame();
     for (int i = 1; i <= 20; ++i) {
-      host_->MoveTo(from + (to - from) * (static_cast<float>(i) / 20));
-      host_->Frame();
+      host().MoveTo(from + (to - from) * (static_cast<float>(i) / 20));
+      host().Frame();
     }
-    host_->Frames(4);
-    host_->ReleaseAt(to);
-    host_->Frame();
+    host().Frames(4);
+    host().ReleaseAt(to);
+    host().Frame();
   }
   void CarryToCart(const std::string& item) {
-    Carry(Item(item), host_->ScreenPointOf(Find(names::kCart)));
+    Carry(Item(item), host().ScreenPointOf(Find(names::kCart)));
   }
   // A swipe across the shelf, the way the scroll hint slides.
   void SwipeShelf() {
-    host_->DragBetween(host_->ScreenPointOf(Find(names::kScrollHintFrom)),
-                       host_->ScreenPointOf(Find(names::kScrollHintTo)), 0.5);
+    host().DragBetween(host().ScreenPointOf(Find(names::kScrollHintFrom)),
+                       host().ScreenPointOf(Find(names::kScrollHintTo)), 0.5);
   }
-  void Tap(std::string_view path) { host_->Tap(Find(path)); }
+  void Tap(std::string_view path) { host().Tap(Find(path)); }
   // Holds the finger on the object for that long, then lifts it.
   void Hold(std::string_view path, double seconds) {
-    host_->Press(Find(path));
+    host().Press(Find(path));
     RunFor(seconds);
-    host_->Release();
-    host_->Frame();
+    host().Release();
+    host().Frame();
   }
   // The first visit up to a tutorial step: 2 (the cart at the cheese), 3 (the cheese in the
   // cart, the shelf sliding) or 4 (at the checkout end).
@@ -176,16 +158,23 @@ class ShopHost {
   bool RunUntilLeft(double seconds = 20) {
     const double until = engine().time().time + seconds;
     while (engine().sceneName() == names::kScene && engine().time().time < until)
-      host_->Frame();
+      host().Frame();
     return engine().sceneName() == names::kNextScene;
   }
 
  private:
-  engine::Log assetsLog_;
-  engine::BuiltAssets assets_ = engine::LoadBuiltAssets(TK_BUILT_ASSETS_DIR, assetsLog_);
-  std::shared_ptr<engine::MemoryAnalyticsSink> events_ =
-      std::make_shared<engine::MemoryAnalyticsSink>();
-  std::unique_ptr<engine::HeadlessHost> host_;
+  static engine::BuildList ShopScenes(Tweak tweak) {
+    engine::BuildList list;
+    list.Add(names::kScene, [tweak = std::move(tweak)](engine::Engine& e) {
+      GameManager::BindPreferences(&e.preferences());
+      BuildShopScene(e);
+      if (tweak) tweak(e);
+    });
+    list.Add(names::kNextScene, [](engine::Engine&) {});
+    list.Add("1MainMenu", [](engine::Engine&) {});
+    return list;
+  }
+  kit::GameHost game_;
 };
 
 // Saved preferences of a player who finished the tutorial on an earlier visit.

@@ -63,7 +63,7 @@ TEST(ShopSceneData, AMissingListEntryIsLoggedAndSkipped) {
     ShopHost s(c.firstVisit ? engine::PreferenceValues{} : LaterVisit(), c.tweak);
     PlayThrough(s);
     EXPECT_TRUE(s.RunUntilLeft());
-    EXPECT_TRUE(Mentions(s.errors, c.logged));
+    EXPECT_TRUE(Mentions(s.errors(), c.logged));
   }
 }
 

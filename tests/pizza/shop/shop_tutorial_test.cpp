@@ -86,7 +86,7 @@ TEST(ShopTutorial, TheFirstVisitGoesThroughItsFiveStepsAndLeavesForTheDough) {
   EXPECT_EQ(s.Pref(prefs::kTutCount), 1);
   EXPECT_EQ(s.Pref(prefs::kShopTut1), 4);
   EXPECT_EQ(s.Pref(prefs::kAvailableDollars, -1), 200);
-  EXPECT_TRUE(s.errors.empty()) << s.errors.front();
+  EXPECT_TRUE(s.errors().empty()) << s.errors().front();
 }
 
 TEST(ShopTutorial, TheCheeseSpotFiresOnceHoweverOftenTheCartPassesIt) {
@@ -138,6 +138,9 @@ TEST(ShopLaterVisit, OpensTheShelfOnTheFirstScrollAndCharges) {
     EXPECT_EQ(TakeableCount(s), 10);
     s.RunFor(2);
     s.CarryToCart("Cheese");
+    s.RunFor(0.6);  // the copy has landed in the cart, the shelf's cheese is back
+    ASSERT_EQ(s.cart().itemsInCart.size(), 1u);
+    EXPECT_EQ(s.cart().itemsInCart[0]->GetComponent<ShopingItem>()->price, 10) << "not free";
     EXPECT_EQ(s.Cash(), 190);
     EXPECT_EQ(s.MachineText(), "$ 10");
     EXPECT_EQ(s.Pref(prefs::kShopTut1), 1);

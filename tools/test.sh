@@ -5,6 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
+
+# Every tracked source file is formatted as .clang-format says; a file that is not fails the run
+# before anything is built.
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+  echo "test.sh: the files above are not formatted; run: git ls-files '*.cpp' '*.h' | xargs clang-format -i" >&2
+  exit 1
+fi
 jobs=$(nproc 2>/dev/null || echo 2)
 for preset in debug asan; do
   echo "== $preset"

@@ -2,9 +2,9 @@
 
 #include "platform/engine.h"
 #include "platform/particles/particle_effect.h"
+#include "platform/scene/draw_order.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "platform/scene/draw_order.h"
 
 namespace engine {
 

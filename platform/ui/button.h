@@ -3,9 +3,9 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/transient.h"
 #include "platform/input/pointer_handler.h"
 #include "platform/ui/graphic.h"
-#include "platform/core/transient.h"
 #include "platform/ui/ui_event.h"
 
 namespace engine {

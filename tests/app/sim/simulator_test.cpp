@@ -128,11 +128,12 @@ TEST(Simulator, DumpGivesTheObjectTreeWithComponentTypeNames) {
   ASSERT_EQ(result.status, 0) << result.err;
   const auto lines = result.outLines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0],
-            R"({"t":0.250,"dump":[{"name":"LampButton","active":true,"activeSelf":true,)"
-            R"("position":[-2.778,-3.889,0.000],"components":["Image","workbench::WorkbenchButton"],)"
-            R"("children":[{"name":"Label","active":true,"activeSelf":true,)"
-            R"("position":[-2.778,-3.889,0.000],"components":["Text"],"children":[]}]}]})");
+  EXPECT_EQ(
+      lines[0],
+      R"({"t":0.250,"dump":[{"name":"LampButton","active":true,"activeSelf":true,)"
+      R"("position":[-2.778,-3.889,0.000],"components":["Image","workbench::WorkbenchButton"],)"
+      R"("children":[{"name":"Label","active":true,"activeSelf":true,)"
+      R"("position":[-2.778,-3.889,0.000],"components":["Text"],"children":[]}]}]})");
   EXPECT_TRUE(lines[1].starts_with(
       R"({"t":0.250,"dump":[{"name":"Main Camera","active":true,"activeSelf":true,)"
       R"("position":[0.000,0.000,-10.000],"components":["Camera"],"children":[]},)"))

@@ -11,7 +11,9 @@
 #include "frontend/splash/splash.h"
 #include "frontend/splash/splash_layout.h"
 #include "frontend/splash/unicorn_splash_unicorn.h"
+#include "pizza/rolling/dough_rolling_layout.h"
 #include "pizza/selection/pizza_selection_layout.h"
+#include "pizza/shape/shape_selection_layout.h"
 #include "pizza/shop/shop_layout.h"
 #include "pizza/shop/shop_names.h"
 #include "platform/engine.h"
@@ -31,8 +33,8 @@ engine::BuildList::Builder WithGameState(engine::BuildList::Builder build) {
 }
 
 // Stand-ins for the scenes still being made. Each moves on by itself to somewhere sensible.
-void DoughMakingStandIn(engine::Engine& engine) {
-  BuildComingSoon(engine, {"Dough making", false, [](layout::SceneKit& kit, layout::GameObject& c) {
+void ToppingsStandIn(engine::Engine& engine) {
+  BuildComingSoon(engine, {"Toppings", false, [](layout::SceneKit& kit, layout::GameObject& c) {
                              // Back round through the welcome splash after a moment.
                              // Over the bare wall, clear of the bucket on the floor.
                              engine::Image& bar = kit.FillBar(c, "Bar", {0, -200});
@@ -88,7 +90,7 @@ engine::BuildList GameBuildList() {
   add("ModeSelection", BuildModeSelectionScene);
   add("2PizzaSelection", BuildPizzaSelectionScene);
   add("3GroceryShop", BuildShopScene);
-  add("5DoughMaking", DoughMakingStandIn);
+  add("8Toppings", ToppingsStandIn);
   add("1_MainMenu", BuildWelcomeBackSplash);  // must follow the dough making stand-in
   add("Order", OrderStandIn);
   add("2_Selection", BuildCakeSplashNew);
@@ -96,6 +98,8 @@ engine::BuildList GameBuildList() {
   add("CakeSplash", BuildCakeSplash);
   add("CakeSelectionUnicorn",
       [](engine::Engine& e) { MenuBoundStandIn(e, "Cake shop", true, "MainMenuUnicorn"); });
+  add("6ShapeSelection", BuildShapeSelectionScene);
+  add("7DoughRolling", BuildDoughRollingScene);
   return list;
 }
 

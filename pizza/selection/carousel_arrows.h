@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -9,15 +11,34 @@ class Button;
 }
 class PizzaSelection;
 
-// Shows the carousel's arrows as switched off where they lead nowhere (Back on the first card,
+namespace carousel_arrows {
+
+// How an arrow that leads nowhere is drawn: its picture's tint.
+inline constexpr engine::Color kOffTint{0.65f, 0.65f, 0.65f, 0.45f};
+
+// Dims the arrow and stops it taking presses when it leads nowhere; brightens it again when it
+// does. A missing arrow is left alone.
+void SetLeadsSomewhere(engine::Button* arrow, bool leads);
+
+}  // namespace carousel_arrows
+
+// Shows a carousel's arrows as switched off where they lead nowhere (Back on the first card,
 // Next on the last): dimmed, and not pressable, so a child is not left pressing a dead arrow.
-class CarouselArrows : public engine::Behaviour<CarouselArrows> {
+// Any carousel with its cards in `allBtns` and the one on show in `currentBtn` can have them.
+template <class Carousel>
+class CarouselArrowsOf : public engine::Behaviour<CarouselArrowsOf<Carousel>> {
  public:
-  engine::Ref<PizzaSelection> carousel;
+  engine::Ref<Carousel> carousel;
   engine::Ref<engine::Button> next, back;
 
-  // How an arrow that leads nowhere is drawn: its picture's tint.
-  static constexpr engine::Color kOffTint{0.65f, 0.65f, 0.65f, 0.45f};
+  static constexpr engine::Color kOffTint = carousel_arrows::kOffTint;
 
-  void Update() override;
+  void Update() override {
+    if (!carousel) return;
+    const int last = static_cast<int>(carousel->allBtns.size()) - 1;
+    carousel_arrows::SetLeadsSomewhere(next.get(), carousel->currentBtn < last);
+    carousel_arrows::SetLeadsSomewhere(back.get(), carousel->currentBtn > 0);
+  }
 };
+
+using CarouselArrows = CarouselArrowsOf<PizzaSelection>;

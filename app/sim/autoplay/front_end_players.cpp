@@ -8,6 +8,8 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers() {
       {"1MainMenu", [](Player& p) { return p.TapOnce("PlayButton", kFirstLookSeconds); }},
       {"2PizzaSelection", PlayPizzaSelection},
       {"3GroceryShop", PlayGroceryShop},
+      {"6ShapeSelection", PlayShapeSelection},
+      {"7DoughRolling", PlayDoughRolling},
       {"MainMenuUnicorn", [](Player& p) { return p.TapOnce("PlayButton", kFirstLookSeconds); }},
       {"ModeSelection",
        [](Player& p) {

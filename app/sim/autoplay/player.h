@@ -68,5 +68,7 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers();
 // Scene players that live in files of their own.
 bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
 bool PlayGroceryShop(Player& player);     // "3GroceryShop"
+bool PlayShapeSelection(Player& player);  // "6ShapeSelection"
+bool PlayDoughRolling(Player& player);    // "7DoughRolling"
 
 }  // namespace sim::autoplay

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/sim/autoplay/player.h"
 #include "core/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/touch_area.h"
@@ -155,6 +156,22 @@ TEST(DoughRollingScene, HomeGoesToTheMainMenuAfterAMoment) {
   EXPECT_EQ(s.engine().sceneName(), names::kScene);
   s.host().RunFor(0.2);
   EXPECT_EQ(s.engine().sceneName(), "1MainMenu");
+}
+
+// The scene player rolls the pin up and down until the dough is flat, and the scene does the
+// rest.
+TEST(DoughRollingScene, AutoplayRollsTheDoughFlatAndReachesTheToppings) {
+  RollingHost s(3);
+  sim::AutoplayOptions options;
+  sim::autoplay::Player player(s.host(), options);
+  player.SceneLoaded();
+  const double until = s.engine().time().time + 60;
+  while (s.engine().sceneName() == names::kScene && s.engine().time().time < until) {
+    if (!sim::autoplay::PlayDoughRolling(player)) s.host().Frame();
+  }
+  EXPECT_EQ(s.engine().sceneName(), names::kNextScene);
+  EXPECT_EQ(s.EventCount("DoughRollingEnd"), 1);
+  EXPECT_TRUE(s.errors().empty()) << s.errors().front();
 }
 
 }  // namespace

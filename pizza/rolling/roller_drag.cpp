@@ -26,6 +26,8 @@ void RollerDrag::OnPointerDown(const engine::PointerEvent& event) {
   if (!is_dragable) return;
   Drag::OnPointerDown(event);
   is_down = true;
+  // The pin rolls only once the finger moves: the pick-up sound tells the child it is held.
+  if (SoundManager::instance) SoundManager::instance->PlayPickupSound();
 }
 
 void RollerDrag::OnPointerDrag(const engine::PointerEvent& event) {

@@ -77,9 +77,11 @@ TEST(DoughRollingPin, LettingGoStopsTheRollingAndTakingHoldResumesWhereItStopped
   EXPECT_LT(s.Flattening().stateTime(), stoppedAt + 11.0 / 60 + 1e-6) << "resumed, not restarted";
 }
 
-TEST(DoughRollingPin, APressWithoutAMoveRollsNothing) {
+TEST(DoughRollingPin, APressWithoutAMoveAnswersButRollsNothing) {
   RollingHost s;
   s.host().Press(s.Pin());
+  s.host().Frame();
+  EXPECT_TRUE(SoundManager::instance->list_pickup_sounds.front()->isPlaying());
   s.host().RunFor(1);
   EXPECT_FALSE(s.Flattening().enabled());
   EXPECT_FALSE(s.RollingSound());

@@ -11,6 +11,7 @@
 #include "frontend/splash/splash.h"
 #include "frontend/splash/splash_layout.h"
 #include "frontend/splash/unicorn_splash_unicorn.h"
+#include "pizza/dough/dough_making_layout.h"
 #include "pizza/selection/pizza_selection_layout.h"
 #include "pizza/shop/shop_layout.h"
 #include "pizza/shop/shop_names.h"
@@ -31,15 +32,6 @@ engine::BuildList::Builder WithGameState(engine::BuildList::Builder build) {
 }
 
 // Stand-ins for the scenes still being made. Each moves on by itself to somewhere sensible.
-void DoughMakingStandIn(engine::Engine& engine) {
-  BuildComingSoon(engine, {"Dough making", false, [](layout::SceneKit& kit, layout::GameObject& c) {
-                             // Back round through the welcome splash after a moment.
-                             // Over the bare wall, clear of the bucket on the floor.
-                             engine::Image& bar = kit.FillBar(c, "Bar", {0, -200});
-                             bar.gameObject().AddComponent<Splash>().fillBar = bar;
-                           }});
-}
-
 void OrderStandIn(engine::Engine& engine) {
   BuildComingSoon(
       engine,
@@ -88,7 +80,7 @@ engine::BuildList GameBuildList() {
   add("ModeSelection", BuildModeSelectionScene);
   add("2PizzaSelection", BuildPizzaSelectionScene);
   add("3GroceryShop", BuildShopScene);
-  add("5DoughMaking", DoughMakingStandIn);
+  // position 6: the toppings stand-in
   add("1_MainMenu", BuildWelcomeBackSplash);  // must follow the dough making stand-in
   add("Order", OrderStandIn);
   add("2_Selection", BuildCakeSplashNew);
@@ -96,6 +88,7 @@ engine::BuildList GameBuildList() {
   add("CakeSplash", BuildCakeSplash);
   add("CakeSelectionUnicorn",
       [](engine::Engine& e) { MenuBoundStandIn(e, "Cake shop", true, "MainMenuUnicorn"); });
+  add("5DoughMaking", BuildDoughMakingScene);
   return list;
 }
 

@@ -68,5 +68,6 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers();
 // Scene players that live in files of their own.
 bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
 bool PlayGroceryShop(Player& player);     // "3GroceryShop"
+bool PlayDoughMaking(Player& player);     // "5DoughMaking"
 
 }  // namespace sim::autoplay

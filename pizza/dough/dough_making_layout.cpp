@@ -32,7 +32,7 @@ namespace {
 constexpr Vec2 kBowlAt{-120, -190};
 constexpr Vec2 kBowlArea{560, 300};
 // The middle of the bowl's mouth, in the bowl's space: the layers and the dough lie there.
-constexpr Vec2 kMouth{0, 105};
+constexpr Vec2 kMouth{0, 62};
 // Where every stream leaves its container, over the bowl's mouth.
 constexpr Vec2 kSpoutAt{-60, 300};
 // Each ingredient waits here, bottom right; its hand slides from it to the bowl's mouth.
@@ -178,7 +178,7 @@ engine::ParticleEffect& Stream(GameObject& container, const Ingredient& row, flo
   stream.playOnAwake = false;
   stream.Stop();
   stream.emissionRate = 70;
-  stream.lifetime = {0.45f, 0.55f};
+  stream.lifetime = {0.6f, 0.7f};
   stream.startSpeed = {330, 400};
   // Straight down on the screen, whatever the container's tilt.
   stream.direction = 270 - tilt;
@@ -221,7 +221,7 @@ void BuildChecklist(layout::SceneKit& kit, GameObject& canvas, DoughMaking& scen
     kit.Label(list, std::string("Item") + std::to_string(i), kIngredients[i].label, {-40, y}, 46,
               layout::kInk, {180, 60});
     GameObject& tick = kit.Picture(list, names::kTickPrefix + std::to_string(i), "dough_tick",
-                                   {95, y + 6}, {80, 80});
+                                   {88, y + 6}, {80, 80});
     tick.localScale = {0, 0, 1};  // pops in when its ingredient has poured
     scene.ticks.emplace_back(tick);
   }

@@ -335,12 +335,12 @@ void BuildDoughMakingScene(engine::Engine& engine) {
   kit.Picture(bowl, "BowlFront", "dough_bowl_front", {0, 0}, {600, 340});
   BuildSpoon(kit, canvas, scene);
 
+  BuildDialogue(kit, canvas);
+  // Over the dialogue's blocker: home can be reached at any time.
   GameObject& home = kit.Button(canvas, names::kHome, "btn_home", {-850, 450}, {180, 180}, scene,
                                 &DoughMaking::Home);
   // Home waits 2.5 s before it leaves: it clicks and throbs until then.
   layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
-
-  BuildDialogue(kit, canvas);
   scene.Loading = kit.LoadingPanel(names::kNextScene);
   kit.Fade();
 }

@@ -1,7 +1,7 @@
 // Plays the dough making as a child would: presses OK on the welcome dialogue when it shows,
 // carries each ingredient onto the bowl once it has jumped into view, then stirs with the spoon,
-// round and round inside the bowl, until the mixing is done. Only presses, moves and releases at
-// objects' screen points.
+// round and round inside the bowl, until the mixing is done. A child who wants the cake next goes
+// home after the dialogue. Only presses, moves and releases at objects' screen points.
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +86,10 @@ bool PlayDoughMaking(Player& player) {
     if (!ok || engine.tweens().IsTweening(*ok)) return false;
     return player.TapAgain(names::kDialogueOk);
   }
+  // A child who wants the cake next goes home for it; so does one whose dough would lead to a
+  // scene this build does not have yet, rather than wait at its loading screen for ever.
+  if (player.wantsCake() || !engine.buildList().IndexOf(names::kNextScene))
+    return player.TapOnce(names::kHome);
   GameObject* bowl = engine.Find(names::kBowl);
   if (!bowl) return false;
   for (const char* name : kIngredients) {

@@ -43,6 +43,8 @@ void DoughMaking::Introduce(const Object& ingredient, const Object& place, bool 
     engine().log().Error("dough making: an ingredient or its waiting place is missing");
     return;
   }
+  // Out of reach until it lands: a finger and the jump would pull it two ways at once.
+  SetTouchable(*object, false);
   engine()
       .tweens()
       .Jump(*object, to->position(), kJumpHeight, 1, kJumpSeconds)

@@ -22,6 +22,7 @@ TEST(DoughMaking, StartsWithItsEventItsLogLineAndTheJugInView) {
   DoughHost d;
   EXPECT_EQ(d.game().EventCount("DoughMaking"), 1);
   EXPECT_TRUE(d.Shown(names::kDialoguePanel)) << "the welcome dialogue opens by itself";
+  EXPECT_FALSE(d.Touchable(names::kJug)) << "out of reach while it jumps in";
   d.RunFor(0.6);
   EXPECT_NEAR(d.Find(names::kJug).position().x, d.scene().jug_scene_pos->position().x, 1e-4f);
   EXPECT_TRUE(d.Touchable(names::kJug));

@@ -11,6 +11,7 @@
 #include "frontend/splash/splash.h"
 #include "frontend/splash/splash_layout.h"
 #include "frontend/splash/unicorn_splash_unicorn.h"
+#include "pizza/dough/dough_making_layout.h"
 #include "pizza/rolling/dough_rolling_layout.h"
 #include "pizza/selection/pizza_selection_layout.h"
 #include "pizza/shape/shape_selection_layout.h"
@@ -91,13 +92,14 @@ engine::BuildList GameBuildList() {
   add("2PizzaSelection", BuildPizzaSelectionScene);
   add("3GroceryShop", BuildShopScene);
   add("8Toppings", ToppingsStandIn);
-  add("1_MainMenu", BuildWelcomeBackSplash);  // must follow the dough making stand-in
+  add("1_MainMenu", BuildWelcomeBackSplash);  // must follow the toppings stand-in
   add("Order", OrderStandIn);
   add("2_Selection", BuildCakeSplashNew);
   add("MainMenuUnicorn", BuildCakeMainMenuScene);
   add("CakeSplash", BuildCakeSplash);
   add("CakeSelectionUnicorn",
       [](engine::Engine& e) { MenuBoundStandIn(e, "Cake shop", true, "MainMenuUnicorn"); });
+  add("5DoughMaking", BuildDoughMakingScene);
   add("6ShapeSelection", BuildShapeSelectionScene);
   add("7DoughRolling", BuildDoughRollingScene);
   return list;

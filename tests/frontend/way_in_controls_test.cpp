@@ -63,7 +63,7 @@ constexpr WayInScene kWayIn[] = {
     {"Splash", 0},          {"1MainMenu", 5},  // play, rate, more games, privacy, cake party
     {"ModeSelection", 3},                      // pizza, cake, home
     {"2PizzaSelection", 3},                    // the first card, Next, home; Back leads nowhere yet
-    {"5DoughMaking", 0},    {"1_MainMenu", 0},
+    {"5DoughMaking", 3},    {"1_MainMenu", 0},
     {"Order", 1},                                    // continue
     {"2_Selection", 0},     {"MainMenuUnicorn", 3},  // play, more games, privacy
     {"CakeSplash", 0},      {"CakeSelectionUnicorn", 0},

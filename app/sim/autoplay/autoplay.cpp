@@ -24,7 +24,7 @@ struct Goal {
 
 std::vector<Goal> GoalsOf(const AutoplayOptions& options) {
   std::vector<Goal> one;
-  if (options.mode != AutoplayOptions::Mode::kCake) one.push_back({"5DoughMaking", false});
+  if (options.mode != AutoplayOptions::Mode::kCake) one.push_back({"8Toppings", false});
   if (options.mode != AutoplayOptions::Mode::kPizza) one.push_back({"Order", true});
   std::vector<Goal> all;
   for (int round = 0; round < options.rounds.value_or(1); ++round) {

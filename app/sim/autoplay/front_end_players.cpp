@@ -8,6 +8,7 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers() {
       {"1MainMenu", [](Player& p) { return p.TapOnce("PlayButton", kFirstLookSeconds); }},
       {"2PizzaSelection", PlayPizzaSelection},
       {"3GroceryShop", PlayGroceryShop},
+      {"5DoughMaking", PlayDoughMaking},
       {"6ShapeSelection", PlayShapeSelection},
       {"7DoughRolling", PlayDoughRolling},
       {"MainMenuUnicorn", [](Player& p) { return p.TapOnce("PlayButton", kFirstLookSeconds); }},

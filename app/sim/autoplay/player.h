@@ -68,7 +68,8 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers();
 // Scene players that live in files of their own.
 bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
 bool PlayGroceryShop(Player& player);     // "3GroceryShop"
-bool PlayShapeSelection(Player& player);  // "6ShapeSelection"
+bool PlayDoughMaking(Player& player);     // "5DoughMaking"
 bool PlayDoughRolling(Player& player);    // "7DoughRolling"
+bool PlayShapeSelection(Player& player);  // "6ShapeSelection"
 
 }  // namespace sim::autoplay

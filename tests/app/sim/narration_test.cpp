@@ -103,7 +103,7 @@ TEST(Narration, AutoplayStoryHasALinePerSceneAndGestureAndEveryScenePictured) {
     if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) scenes.push_back(name);
   }
   EXPECT_EQ(pictured, scenes);
-  EXPECT_EQ(scenes.back(), "5DoughMaking");
+  EXPECT_EQ(scenes.back(), "8Toppings");
 }
 
 }  // namespace

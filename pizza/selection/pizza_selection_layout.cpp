@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "core/arrows/carousel_arrows.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
-#include "pizza/selection/carousel_arrows.h"
 #include "pizza/selection/pizza_selection.h"
 #include "platform/ui/button.h"
 
@@ -66,7 +66,7 @@ void BuildPizzaSelectionScene(engine::Engine& engine) {
                                 selection, &PizzaSelection::Next);
   GameObject& back = kit.Button(canvas, "BackButton", "btn_prev", {-kArrowX, kCardAt.y}, kArrowSize,
                                 selection, &PizzaSelection::Back);
-  auto& arrows = selection.gameObject().AddComponent<CarouselArrows>();
+  auto& arrows = selection.gameObject().AddComponent<CarouselArrowsOf<PizzaSelection>>();
   arrows.carousel = selection;
   arrows.next = *next.GetComponent<engine::Button>();
   arrows.back = *back.GetComponent<engine::Button>();

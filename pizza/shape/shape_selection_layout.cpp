@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "core/arrows/carousel_arrows.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
-#include "pizza/selection/carousel_arrows.h"
 #include "pizza/shape/shape_selection.h"
 #include "pizza/shape/shape_selection_names.h"
 #include "platform/ui/button.h"

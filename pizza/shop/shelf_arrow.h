@@ -12,9 +12,6 @@ class ShopingScene;
 // friends, which answer a dead arrow with a click.
 class ShelfArrow : public engine::Behaviour<ShelfArrow> {
  public:
-  // How an arrow that leads nowhere is drawn: its picture's tint (as the carousel's arrows).
-  static constexpr engine::Color kOffTint{0.65f, 0.65f, 0.65f, 0.45f};
-
   engine::Ref<ShopingScene> _shopingScript;
   bool right = true;
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/sim/autoplay/player.h"
+#include "core/arrows/carousel_arrows.h"
 #include "core/flow/loading_screen.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
-#include "pizza/selection/carousel_arrows.h"
 #include "pizza/selection/pizza_selection.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/picture_catalogue.h"
@@ -109,15 +109,14 @@ TEST(PizzaSelectionScene, AnArrowIsDimmedAndDeadExactlyWhenThereIsNoCardItsWay) 
       const bool leads = arrow.leads(selection->currentBtn);
       EXPECT_EQ(object.GetComponent<engine::Button>()->interactable, leads);
       EXPECT_EQ(object.GetComponent<engine::Image>()->color,
-                leads ? engine::Color::White() : CarouselArrows::kOffTint);
+                leads ? engine::Color::White() : arrows::kOffTint);
     }
   };
   expectArrowsMatch();
   // A press on the dead Back arrow: no darkening, no click, no paging.
   host.Press(*game.Find("BackButton"));
   host.Frame();
-  EXPECT_EQ(game.Find("BackButton")->GetComponent<engine::Image>()->color,
-            CarouselArrows::kOffTint);
+  EXPECT_EQ(game.Find("BackButton")->GetComponent<engine::Image>()->color, arrows::kOffTint);
   host.Release();
   host.Frame();
   EXPECT_FALSE(SoundManager::instance->list_click_sounds[0]->isPlaying());

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/sim/autoplay/player.h"
+#include "core/arrows/carousel_arrows.h"
 #include "core/flow/fade_screen.h"
-#include "pizza/selection/carousel_arrows.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "tests/pizza/shape/shape_host.h"
@@ -63,8 +63,7 @@ TEST(ShapeSelectionScene, PagingStopsAtTheEndsWithTheDeadArrowDimmed) {
     EXPECT_EQ(Pressable(s, names::kBack), c.backPressable);
     EXPECT_EQ(Pressable(s, names::kNext), c.nextPressable);
     const auto* backPicture = s.Find(names::kBack)->GetComponent<engine::Image>();
-    EXPECT_EQ(backPicture->color, c.backPressable ? engine::Color::White()
-                                                  : CarouselArrowsOf<ShapeSelection>::kOffTint);
+    EXPECT_EQ(backPicture->color, c.backPressable ? engine::Color::White() : arrows::kOffTint);
   }
 }
 

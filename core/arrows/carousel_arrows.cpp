@@ -1,10 +1,10 @@
-#include "pizza/selection/carousel_arrows.h"
+#include "core/arrows/carousel_arrows.h"
 
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 
-namespace carousel_arrows {
+namespace arrows {
 
 void SetLeadsSomewhere(engine::Button* arrow, bool leads) {
   if (!arrow || arrow->interactable == leads) return;
@@ -13,4 +13,4 @@ void SetLeadsSomewhere(engine::Button* arrow, bool leads) {
   if (picture) picture->color = leads ? engine::Color::White() : kOffTint;
 }
 
-}  // namespace carousel_arrows
+}  // namespace arrows

@@ -9,18 +9,20 @@
 namespace engine {
 class Button;
 }
-class PizzaSelection;
 
-namespace carousel_arrows {
+// The arrows of the game's carousels and shelves look switched off where they lead nowhere, so a
+// child is not left pressing a dead arrow.
+namespace arrows {
 
 // How an arrow that leads nowhere is drawn: its picture's tint.
 inline constexpr engine::Color kOffTint{0.65f, 0.65f, 0.65f, 0.45f};
 
 // Dims the arrow and stops it taking presses when it leads nowhere; brightens it again when it
-// does. A missing arrow is left alone.
+// does. Only on a change, so the button's own darkening while held is left alone. A missing
+// arrow is left alone.
 void SetLeadsSomewhere(engine::Button* arrow, bool leads);
 
-}  // namespace carousel_arrows
+}  // namespace arrows
 
 // Shows a carousel's arrows as switched off where they lead nowhere (Back on the first card,
 // Next on the last): dimmed, and not pressable, so a child is not left pressing a dead arrow.
@@ -31,14 +33,10 @@ class CarouselArrowsOf : public engine::Behaviour<CarouselArrowsOf<Carousel>> {
   engine::Ref<Carousel> carousel;
   engine::Ref<engine::Button> next, back;
 
-  static constexpr engine::Color kOffTint = carousel_arrows::kOffTint;
-
   void Update() override {
     if (!carousel) return;
     const int last = static_cast<int>(carousel->allBtns.size()) - 1;
-    carousel_arrows::SetLeadsSomewhere(next.get(), carousel->currentBtn < last);
-    carousel_arrows::SetLeadsSomewhere(back.get(), carousel->currentBtn > 0);
+    arrows::SetLeadsSomewhere(next.get(), carousel->currentBtn < last);
+    arrows::SetLeadsSomewhere(back.get(), carousel->currentBtn > 0);
   }
 };
-
-using CarouselArrows = CarouselArrowsOf<PizzaSelection>;

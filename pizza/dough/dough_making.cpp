@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/feedback/pop.h"
 #include "core/flow/fade_screen.h"
 #include "core/scene_data.h"
 #include "core/sound/sound_groups.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/dough/dough_ingredients.h"
 #include "pizza/dough/spoon_drag.h"
-#include "pizza/shop/pop.h"
 #include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
@@ -105,8 +105,8 @@ void DoughMaking::MarkCompletionOfTask() {
     TickPopped();
     return;
   }
-  shop::Pop(*tick, kTickPeak, kTickPopSeconds, kTickRest, kTickPopSeconds,
-            engine::WeakCall(*this, &DoughMaking::TickPopped));
+  feedback::Pop(*tick, kTickPeak, kTickPopSeconds, kTickRest, kTickPopSeconds,
+                engine::WeakCall(*this, &DoughMaking::TickPopped));
 }
 
 void DoughMaking::TickPopped() {

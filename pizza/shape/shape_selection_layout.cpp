@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/arrows/carousel_arrows.h"
+#include "core/carousel/carousel_arrows.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"

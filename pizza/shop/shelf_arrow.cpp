@@ -1,6 +1,6 @@
 #include "pizza/shop/shelf_arrow.h"
 
-#include "core/arrows/carousel_arrows.h"
+#include "core/carousel/carousel_arrows.h"
 #include "pizza/shop/shoping_scene.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/feedback/pop.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
-#include "pizza/shop/pop.h"
 #include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/ui/text.h"
@@ -34,7 +34,7 @@ void Shop::UpdateCashOnScreen() {
   } else {
     engine().log().Error("shop: the cash counter's first child has no text");
   }
-  shop::Pop(*counter, enlargedScale, kCashPopSeconds, engine::Vec3::One(), kCashPopSeconds);
+  feedback::Pop(*counter, enlargedScale, kCashPopSeconds, engine::Vec3::One(), kCashPopSeconds);
 }
 
 void Shop::ShowInsufficientCashDialogue() {
@@ -42,13 +42,13 @@ void Shop::ShowInsufficientCashDialogue() {
   engine::GameObject* dialog = insufficientCashDialogue.get();
   if (!dialog) return;
   dialog->SetActive(true);
-  shop::Pop(*dialog, enlargedScale, kDialogPopSeconds, engine::Vec3::One(), kDialogPopSeconds);
+  feedback::Pop(*dialog, enlargedScale, kDialogPopSeconds, engine::Vec3::One(), kDialogPopSeconds);
 }
 
 void Shop::CloseDialogue(engine::GameObject& dummyDialogue) {
   if (SoundManager::instance) SoundManager::instance->PlayClickSound();
-  shop::Pop(dummyDialogue, enlargedScale, kDialogPopSeconds, smallScale, kDialogPopSeconds,
-            engine::WeakCall(*this, &Shop::DialogClosed, dummyDialogue));
+  feedback::Pop(dummyDialogue, enlargedScale, kDialogPopSeconds, smallScale, kDialogPopSeconds,
+                engine::WeakCall(*this, &Shop::DialogClosed, dummyDialogue));
 }
 
 void Shop::DialogClosed(engine::GameObject& dialog) {

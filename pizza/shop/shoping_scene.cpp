@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/feedback/pop.h"
 #include "core/flow/fade_screen.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
@@ -10,7 +11,6 @@
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/shop/cart.h"
-#include "pizza/shop/pop.h"
 #include "pizza/shop/shoping_item.h"
 #include "platform/core/weak_call.h"
 #include "platform/engine.h"
@@ -345,7 +345,7 @@ void ShopingScene::ShowNoItemsInCartDialogue() {
   engine::GameObject* dialog = noItemsIncartDialogue.get();
   if (!dialog) return;
   dialog->SetActive(true);
-  shop::Pop(*dialog, kDialogPeak, kDialogPopSeconds, engine::Vec3::One(), kDialogPopSeconds);
+  feedback::Pop(*dialog, kDialogPeak, kDialogPopSeconds, engine::Vec3::One(), kDialogPopSeconds);
 }
 
 void ShopingScene::ClickOk_NoItem() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/sim/autoplay/player.h"
-#include "core/arrows/carousel_arrows.h"
+#include "core/carousel/carousel_arrows.h"
 #include "core/flow/loading_screen.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"

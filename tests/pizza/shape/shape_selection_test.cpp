@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/sim/autoplay/player.h"
-#include "core/arrows/carousel_arrows.h"
+#include "core/carousel/carousel_arrows.h"
 #include "core/flow/fade_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -1,4 +1,4 @@
-#include "core/arrows/carousel_arrows.h"
+#include "core/carousel/carousel_arrows.h"
 
 #include "platform/engine.h"
 #include "platform/ui/button.h"

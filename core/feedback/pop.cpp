@@ -1,8 +1,8 @@
-#include "pizza/shop/pop.h"
+#include "core/feedback/pop.h"
 
 #include "platform/engine.h"
 
-namespace shop {
+namespace feedback {
 
 void Pop(engine::GameObject& object, engine::Vec3 peak, float upSeconds, engine::Vec3 rest,
          float downSeconds, std::function<void()> done) {
@@ -17,4 +17,4 @@ void Pop(engine::GameObject& object, engine::Vec3 peak, float upSeconds, engine:
       });
 }
 
-}  // namespace shop
+}  // namespace feedback

@@ -8,7 +8,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace shop {
+namespace feedback {
 
 // Scales the object to `peak` over `upSeconds`, then to `rest` over `downSeconds`, then runs
 // `done` (if any). A pop already running on the object is dropped first, so that two pops in
@@ -16,4 +16,4 @@ namespace shop {
 void Pop(engine::GameObject& object, engine::Vec3 peak, float upSeconds, engine::Vec3 rest,
          float downSeconds, std::function<void()> done = {});
 
-}  // namespace shop
+}  // namespace feedback

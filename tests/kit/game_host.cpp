@@ -1,6 +1,23 @@
 #include "tests/kit/game_host.h"
 
+#include "core/game_manager.h"
+
 namespace kit {
+
+engine::BuildList SceneBeside(std::string name, std::function<void(engine::Engine&)> build,
+                              std::vector<std::string> leavesFor,
+                              std::function<void(engine::Engine&)> tweak) {
+  engine::BuildList list;
+  list.Add(std::move(name),
+           [build = std::move(build), tweak = std::move(tweak)](engine::Engine& e) {
+             GameManager::BindPreferences(&e.preferences());
+             build(e);
+             if (tweak) tweak(e);
+           });
+  for (std::string& other : leavesFor)
+    list.Add(std::move(other), [](engine::Engine&) {});
+  return list;
+}
 
 GameHost::GameHost(engine::BuildList list, engine::PreferenceValues saved, int fps) {
   engine::HeadlessHost::Options options;

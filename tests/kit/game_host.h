@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,13 @@
 #include "platform/prefs/preferences.h"
 
 namespace kit {
+
+// One real scene under its name, beside empty scenes under the names it leaves for. The game
+// state is bound to the engine's preferences before it is built, as the game's build list does,
+// and `tweak` (if any) may change its data after it is laid out and before it wakes.
+engine::BuildList SceneBeside(std::string name, std::function<void(engine::Engine&)> build,
+                              std::vector<std::string> leavesFor,
+                              std::function<void(engine::Engine&)> tweak = {});
 
 // The game's real scenes in a headless host with the pictures and sounds this build made, saved
 // preferences in memory, the analytics events and the error lines collected. A test gives the

@@ -20,8 +20,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr double kLookSeconds = 1.0;
-constexpr double kCarrySeconds = 0.6;
-constexpr int kPauseFrames = 4;  // over the bowl before letting go
 constexpr double kStirSeconds = 1.5;
 constexpr float kStirRadius = 90;  // design pixels
 
@@ -38,23 +36,6 @@ bool Ready(Player& player, const GameObject& object) {
   const auto* area = object.GetComponent<engine::TouchArea>();
   return area && area->enabled() && !player.engine().tweens().IsTweening(object) &&
          player.Reachable(object);
-}
-
-void Carry(Player& player, const GameObject& item, const GameObject& onto) {
-  engine::HeadlessHost& host = player.host();
-  const Vec2 from = host.ScreenPointOf(item);
-  const Vec2 to = host.ScreenPointOf(onto);
-  host.PressAt(from);
-  host.Frame();
-  const int steps =
-      std::max(1, static_cast<int>(std::lround(kCarrySeconds * host.framesPerSecond())));
-  for (int i = 1; i <= steps; ++i) {
-    host.MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-    host.Frame();
-  }
-  host.Frames(kPauseFrames);
-  host.ReleaseAt(to);
-  host.Frame();
 }
 
 // Holds the spoon and circles the finger for a while, then lets go.
@@ -92,7 +73,7 @@ bool PlayDoughMaking(Player& player) {
   if (!bowl) return false;
   for (const char* name : kIngredients) {
     if (const GameObject* item = engine.Find(name); item && Ready(player, *item)) {
-      Carry(player, *item, *bowl);
+      player.Carry(*item, *bowl);
       return true;
     }
   }

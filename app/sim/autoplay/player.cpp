@@ -1,5 +1,8 @@
 #include "app/sim/autoplay/player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/input/input.h"
 
 namespace sim::autoplay {
@@ -48,6 +51,24 @@ void Player::Step(engine::GameObject& object, std::string_view path) {
   host_.Tap(object);
   // The look before the next step starts once the finger is off the glass.
   lastStepAt_ = host_.engine().time().time;
+}
+
+void Player::Carry(const engine::GameObject& item, const engine::GameObject& onto) {
+  constexpr double kCarrySeconds = 0.6;
+  constexpr int kPauseFrames = 4;
+  const engine::Vec2 from = host_.ScreenPointOf(item);
+  const engine::Vec2 to = host_.ScreenPointOf(onto);
+  host_.PressAt(from);
+  host_.Frame();
+  const int steps =
+      std::max(1, static_cast<int>(std::lround(kCarrySeconds * host_.framesPerSecond())));
+  for (int i = 1; i <= steps; ++i) {
+    host_.MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    host_.Frame();
+  }
+  host_.Frames(kPauseFrames);
+  host_.ReleaseAt(to);
+  host_.Frame();
 }
 
 }  // namespace sim::autoplay

@@ -46,6 +46,9 @@ class Player {
   double secondsSinceLastStep() const;
   // Whether a press at the object's screen point would go to the object (or a part of it).
   bool Reachable(const engine::GameObject& object) const;
+  // Picks the item up, carries it in a straight line over `onto` in a child's 0.6 s, pauses
+  // there a few frames (so that trigger contacts have noticed) and lets go.
+  void Carry(const engine::GameObject& item, const engine::GameObject& onto);
 
  private:
   engine::HeadlessHost& host_;

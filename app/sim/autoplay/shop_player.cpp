@@ -30,8 +30,6 @@ using engine::Vec2;
 
 constexpr double kLookSeconds = 1.0;
 constexpr double kStrokeSeconds = 0.5;
-constexpr double kCarrySeconds = 0.6;
-constexpr int kPauseFrames = 4;  // over the cart before letting go
 constexpr double kSettleSeconds = 5;
 constexpr size_t kItemsToBuy = 3;
 
@@ -115,22 +113,9 @@ bool FollowScrollHint(Player& player) {
 
 // Picks the item up, carries it over the cart, pauses there and lets go.
 bool CarryToCart(Player& player, const GameObject& item) {
-  engine::HeadlessHost& host = player.host();
   const GameObject* cart = player.engine().Find(names::kCart);
   if (!cart || !CanTouch(player, item)) return false;
-  const Vec2 from = host.ScreenPointOf(item);
-  const Vec2 to = host.ScreenPointOf(*cart);
-  host.PressAt(from);
-  host.Frame();
-  const int steps =
-      std::max(1, static_cast<int>(std::lround(kCarrySeconds * host.framesPerSecond())));
-  for (int i = 1; i <= steps; ++i) {
-    host.MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-    host.Frame();
-  }
-  host.Frames(kPauseFrames);
-  host.ReleaseAt(to);
-  host.Frame();
+  player.Carry(item, *cart);
   return true;
 }
 

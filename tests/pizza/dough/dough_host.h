@@ -120,15 +120,8 @@ class DoughHost {
 
  private:
   static engine::BuildList Scenes(Tweak tweak) {
-    engine::BuildList list;
-    list.Add(names::kScene, [tweak = std::move(tweak)](engine::Engine& e) {
-      GameManager::BindPreferences(&e.preferences());
-      BuildDoughMakingScene(e);
-      if (tweak) tweak(e);
-    });
-    list.Add(names::kNextScene, [](engine::Engine&) {});
-    list.Add("1MainMenu", [](engine::Engine&) {});
-    return list;
+    return kit::SceneBeside(names::kScene, BuildDoughMakingScene, {names::kNextScene, "1MainMenu"},
+                            std::move(tweak));
   }
   kit::GameHost game_;
 };

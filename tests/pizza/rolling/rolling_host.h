@@ -20,11 +20,7 @@ namespace names = rolling::names;
 using engine::Vec2;
 
 inline engine::BuildList RollingScenes() {
-  engine::BuildList list;
-  list.Add(names::kScene, BuildDoughRollingScene);
-  list.Add(names::kNextScene, [](engine::Engine&) {});
-  list.Add("1MainMenu", [](engine::Engine&) {});
-  return list;
+  return kit::SceneBeside(names::kScene, BuildDoughRollingScene, {names::kNextScene, "1MainMenu"});
 }
 
 // The real "7DoughRolling" with the shape chosen before it, loaded and started, beside empty

@@ -8,11 +8,8 @@ namespace pizza_selection_test {
 // The real "2PizzaSelection", loaded and started, beside empty scenes under the names it leaves
 // for.
 inline engine::BuildList SelectionScenes() {
-  engine::BuildList list;
-  list.Add("2PizzaSelection", BuildPizzaSelectionScene);
-  list.Add("ModeSelection", [](engine::Engine&) {});
-  list.Add("3GroceryShop", [](engine::Engine&) {});
-  return list;
+  return kit::SceneBeside("2PizzaSelection", BuildPizzaSelectionScene,
+                          {"ModeSelection", "3GroceryShop"});
 }
 
 struct SelectionHost : kit::GameHost {

@@ -13,11 +13,8 @@ namespace names = shape::names;
 // The real "6ShapeSelection", loaded and started, beside empty scenes under the names it leaves
 // for. The shape chosen is put back as a new pizza finds it when the host goes.
 inline engine::BuildList ShapeScenes() {
-  engine::BuildList list;
-  list.Add(names::kScene, BuildShapeSelectionScene);
-  list.Add(names::kNextScene, [](engine::Engine&) {});
-  list.Add("1MainMenu", [](engine::Engine&) {});
-  return list;
+  return kit::SceneBeside(names::kScene, BuildShapeSelectionScene,
+                          {names::kNextScene, "1MainMenu"});
 }
 
 struct ShapeHost : kit::GameHost {

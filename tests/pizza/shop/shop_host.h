@@ -164,15 +164,8 @@ class ShopHost {
 
  private:
   static engine::BuildList ShopScenes(Tweak tweak) {
-    engine::BuildList list;
-    list.Add(names::kScene, [tweak = std::move(tweak)](engine::Engine& e) {
-      GameManager::BindPreferences(&e.preferences());
-      BuildShopScene(e);
-      if (tweak) tweak(e);
-    });
-    list.Add(names::kNextScene, [](engine::Engine&) {});
-    list.Add("1MainMenu", [](engine::Engine&) {});
-    return list;
+    return kit::SceneBeside(names::kScene, BuildShopScene, {names::kNextScene, "1MainMenu"},
+                            std::move(tweak));
   }
   kit::GameHost game_;
 };

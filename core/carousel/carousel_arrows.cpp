@@ -1,5 +1,6 @@
 #include "core/carousel/carousel_arrows.h"
 
+#include "core/carousel/card_carousel.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -14,3 +15,10 @@ void SetLeadsSomewhere(engine::Button* arrow, bool leads) {
 }
 
 }  // namespace arrows
+
+void CarouselArrows::Update() {
+  if (!carousel) return;
+  const int last = static_cast<int>(carousel->allBtns.size()) - 1;
+  arrows::SetLeadsSomewhere(next.get(), carousel->currentBtn < last);
+  arrows::SetLeadsSomewhere(back.get(), carousel->currentBtn > 0);
+}

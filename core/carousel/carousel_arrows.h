@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -9,6 +7,7 @@
 namespace engine {
 class Button;
 }
+class CardCarousel;
 
 // The arrows of the game's carousels and shelves look switched off where they lead nowhere, so a
 // child is not left pressing a dead arrow.
@@ -26,17 +25,10 @@ void SetLeadsSomewhere(engine::Button* arrow, bool leads);
 
 // Shows a carousel's arrows as switched off where they lead nowhere (Back on the first card,
 // Next on the last): dimmed, and not pressable, so a child is not left pressing a dead arrow.
-// Any carousel with its cards in `allBtns` and the one on show in `currentBtn` can have them.
-template <class Carousel>
-class CarouselArrowsOf : public engine::Behaviour<CarouselArrowsOf<Carousel>> {
+class CarouselArrows : public engine::Behaviour<CarouselArrows> {
  public:
-  engine::Ref<Carousel> carousel;
+  engine::Ref<CardCarousel> carousel;
   engine::Ref<engine::Button> next, back;
 
-  void Update() override {
-    if (!carousel) return;
-    const int last = static_cast<int>(carousel->allBtns.size()) - 1;
-    arrows::SetLeadsSomewhere(next.get(), carousel->currentBtn < last);
-    arrows::SetLeadsSomewhere(back.get(), carousel->currentBtn > 0);
-  }
+  void Update() override;
 };

@@ -1,5 +1,9 @@
 #include "tests/kit/game_host.h"
 
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
 #include "core/game_manager.h"
 
 namespace kit {
@@ -30,6 +34,13 @@ GameHost::GameHost(engine::BuildList list, engine::PreferenceValues saved, int f
   host_->log().AddSink([errors = errors_](engine::LogLevel level, std::string_view message) {
     if (level == engine::LogLevel::kError) errors->emplace_back(message);
   });
+}
+
+engine::GameObject& GameHost::Require(std::string_view path) {
+  engine::GameObject* found = engine().Find(path);
+  EXPECT_NE(found, nullptr) << "no object " << path;
+  if (!found) throw std::runtime_error("no object " + std::string(path));
+  return *found;
 }
 
 void GameHost::Load(std::string_view scene) {

@@ -32,6 +32,10 @@ class GameHost {
   engine::Engine& engine() { return host_->engine(); }
   const engine::BuiltAssets& assets() const { return assets_; }
   engine::GameObject* Find(std::string_view path) { return engine().Find(path); }
+  // The object, which the test needs: a test failure (and an exception that ends the test)
+  // when the scene has no such object.
+  engine::GameObject& Require(std::string_view path);
+  bool Shown(std::string_view path) { return Require(path).activeInHierarchy(); }
   const std::vector<std::string>& events() const { return events_->events(); }
   int EventCount(std::string_view name) const { return events_->Count(name); }
   const std::vector<std::string>& errors() const { return *errors_; }

@@ -48,13 +48,8 @@ class DoughHost {
   const std::vector<std::string>& errors() const { return game_.errors(); }
   double Now() { return engine().time().time; }
 
-  GameObject& Find(std::string_view path) {
-    GameObject* found = engine().Find(path);
-    EXPECT_NE(found, nullptr) << "no object " << path;
-    if (!found) throw std::runtime_error("no object " + std::string(path));
-    return *found;
-  }
-  bool Shown(std::string_view path) { return Find(path).activeInHierarchy(); }
+  GameObject& Find(std::string_view path) { return game_.Require(path); }
+  bool Shown(std::string_view path) { return game_.Shown(path); }
   DoughMaking& scene() { return *engine().FindObjectOfType<DoughMaking>(); }
   SpoonDrag& spoon() { return *Find(names::kSpoon).GetComponent<SpoonDrag>(); }
   dough::IngredientDrag& Ingredient(std::string_view name) {

@@ -85,13 +85,8 @@ class ShopHost {
   int Cash() { return GameManager::GetAvailableCoins(); }
   const std::vector<std::string>& events() const { return game_.events(); }
 
-  GameObject& Find(std::string_view path) {
-    GameObject* found = engine().Find(path);
-    EXPECT_NE(found, nullptr) << "no object " << path;
-    if (!found) throw std::runtime_error("no object " + std::string(path));
-    return *found;
-  }
-  bool Shown(std::string_view path) { return Find(path).activeInHierarchy(); }
+  GameObject& Find(std::string_view path) { return game_.Require(path); }
+  bool Shown(std::string_view path) { return game_.Shown(path); }
   ShopingScene& scene() { return *engine().FindObjectOfType<ShopingScene>(); }
   Cart& cart() { return *Find(names::kCart).GetComponent<Cart>(); }
   GameObject& Item(const std::string& name) { return Find(names::kShelfItems + name); }

@@ -34,9 +34,10 @@ engine::BuildList::Builder WithGameState(engine::BuildList::Builder build) {
 }
 
 // Stand-ins for the scenes still being made. Each moves on by itself to somewhere sensible.
-void ToppingsStandIn(engine::Engine& engine) {
-  BuildComingSoon(engine, {"Toppings", false, [](layout::SceneKit& kit, layout::GameObject& c) {
-                             // Back round through the welcome splash after a moment.
+// A stand-in that moves on to the next build position after a moment, with a bar that shows it
+// is going: it must sit just before the scene it leads to.
+void NextPositionStandIn(engine::Engine& engine, const char* title, bool cake) {
+  BuildComingSoon(engine, {title, cake, [](layout::SceneKit& kit, layout::GameObject& c) {
                              // Over the bare wall, clear of the bucket on the floor.
                              engine::Image& bar = kit.FillBar(c, "Bar", {0, -200});
                              bar.gameObject().AddComponent<Splash>().fillBar = bar;
@@ -91,14 +92,14 @@ engine::BuildList GameBuildList() {
   add("ModeSelection", BuildModeSelectionScene);
   add("2PizzaSelection", BuildPizzaSelectionScene);
   add("3GroceryShop", BuildShopScene);
-  add("8Toppings", ToppingsStandIn);
-  add("1_MainMenu", BuildWelcomeBackSplash);  // must follow the toppings stand-in
+  // Back round through the welcome splash after a moment.
+  add("8Toppings", [](engine::Engine& e) { MenuBoundStandIn(e, "Toppings", false, "1_MainMenu"); });
+  add("1_MainMenu", BuildWelcomeBackSplash);
   add("Order", OrderStandIn);
   add("2_Selection", BuildCakeSplashNew);
-  add("MainMenuUnicorn", BuildCakeMainMenuScene);
+  add("CakeSelectionUnicorn", [](engine::Engine& e) { NextPositionStandIn(e, "Cake shop", true); });
+  add("MainMenuUnicorn", BuildCakeMainMenuScene);  // must follow the cake shop stand-in
   add("CakeSplash", BuildCakeSplash);
-  add("CakeSelectionUnicorn",
-      [](engine::Engine& e) { MenuBoundStandIn(e, "Cake shop", true, "MainMenuUnicorn"); });
   add("5DoughMaking", BuildDoughMakingScene);
   add("6ShapeSelection", BuildShapeSelectionScene);
   add("7DoughRolling", BuildDoughRollingScene);

@@ -12,6 +12,7 @@
 #include "frontend/splash/splash_layout.h"
 #include "frontend/splash/unicorn_splash_unicorn.h"
 #include "pizza/dough/dough_making_layout.h"
+#include "pizza/eating/eating_layout.h"
 #include "pizza/rolling/dough_rolling_layout.h"
 #include "pizza/selection/pizza_selection_layout.h"
 #include "pizza/shape/shape_selection_layout.h"
@@ -103,6 +104,7 @@ engine::BuildList GameBuildList() {
   add("5DoughMaking", BuildDoughMakingScene);
   add("6ShapeSelection", BuildShapeSelectionScene);
   add("7DoughRolling", BuildDoughRollingScene);
+  add("10Eating", BuildEatingScene);
   return list;
 }
 

@@ -1,0 +1,244 @@
+#include "pizza/eating/eating_layout.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/flow/loading_screen.h"
+#include "core/layout/press_answer.h"
+#include "core/layout/scene_kit.h"
+#include "core/layout/scene_opening.h"
+#include "pizza/eating/eating_names.h"
+#include "pizza/eating/eating_scene.h"
+#include "pizza/eating/eating_toppings.h"
+#include "pizza/eating/tap_to_eat.h"
+#include "pizza/shop/hint_hand.h"
+#include "platform/input/touch_area.h"
+#include "platform/particles/particle_effect.h"
+
+using layout::GameObject;
+using layout::Vec2;
+namespace names = eating::names;
+
+namespace {
+
+// Per shape index, in the order of the shape selection's cards.
+constexpr std::array<const char*, 5> kShapeKeys{"round", "square", "heart", "star", "flower"};
+
+// --- Geometry, in design pixels from the screen's centre -----------------------------------------
+
+// The pizza lies on its plate left of the middle; the slice panel stands on the right and slides
+// off past the right edge once a choice is made.
+constexpr Vec2 kPizzaAt{-160, -60};
+constexpr Vec2 kPlateSize{760, 760};
+constexpr Vec2 kPizzaSize{580, 580};
+constexpr Vec2 kPanelAt{620, -40};
+constexpr Vec2 kPanelSize{380, 900};
+constexpr Vec2 kPanelOut{1400, -40};
+constexpr float kFirstButtonY = 270, kButtonStep = -190;
+constexpr Vec2 kSliceButtonSize{200, 170};
+// Cut lines run through the middle of the pizza, a quarter turn apart in halves.
+constexpr int kLinesPerShape = 4;
+constexpr float kLineLength = 600;
+// The bite spots: a ring near the crust, then the middle, in the order they are eaten.
+constexpr int kRimSpots = 8, kInnerSpots = 4;
+constexpr float kRimRadius = 205, kInnerRadius = 85;
+constexpr Vec2 kSpotArea{170, 170};
+constexpr Vec2 kBiteSize{200, 200};
+// Pieces of one topping group, spread over the middle of any shape.
+constexpr int kPiecesPerGroup = 6;
+constexpr float kPieceInnerRadius = 40, kPieceSpread = 150;
+
+constexpr float kPi = 3.14159265f;
+
+Vec2 Around(float radius, float degrees) {
+  const float a = degrees * kPi / 180;
+  return {radius * std::cos(a), radius * std::sin(a)};
+}
+
+GameObject& Empty(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at = {}) {
+  GameObject& object = engine.CreateObject(std::move(name), &parent);
+  object.localPosition = {at.x, at.y, 0};
+  return object;
+}
+
+// One topping group on one shape: a few pieces scattered so that groups do not lie on each other.
+GameObject& ToppingPieces(layout::SceneKit& kit, GameObject& pizza, const char* picture, int group,
+                          const char* shape) {
+  GameObject& pieces = Empty(kit.engine(), pizza, std::string(picture).append("_").append(shape));
+  for (int j = 0; j < kPiecesPerGroup; ++j) {
+    const float r = kPieceInnerRadius +
+                    kPieceSpread * std::sqrt((static_cast<float>(j) + 0.5f) / kPiecesPerGroup);
+    const float degrees = static_cast<float>(j) * 137.5f + static_cast<float>(group) * 53;
+    GameObject& piece =
+        kit.Picture(pieces, "Piece" + std::to_string(j), picture, Around(r, degrees), {60, 60});
+    piece.localEulerAngles = {0, 0, degrees};
+  }
+  pieces.SetActive(false);
+  return pieces;
+}
+
+void CuttingSet(layout::SceneKit& kit, GameObject& pizza, int shape, EatingScene::Objects& lines,
+                EatingScene::Objects& markers) {
+  for (int k = 0; k < kLinesPerShape; ++k) {
+    // Across first, then up and down, then the diagonals: each cut doubles the slices evenly.
+    constexpr float kAngles[kLinesPerShape] = {0, 90, 45, 135};
+    const float along = kAngles[k];
+    const Vec2 start = Around(-kLineLength / 2, along);
+    const Vec2 end = Around(kLineLength / 2, along);
+    const std::string id = std::to_string(shape) + "_" + std::to_string(k);
+    // The line grows from the knife's start along its own height.
+    GameObject& line =
+        kit.Picture(pizza, names::kCutLinePrefix + id, "eating_cut_line", start, {14, kLineLength});
+    line.GetComponent<engine::Image>()->pivot = {0.5f, 0};
+    line.GetComponent<engine::Image>()->size = {14, kLineLength};
+    line.localEulerAngles = {0, 0, along - 90};
+    line.localScale = {1, 0, 1};
+    lines.push_back(line);
+    for (const Vec2 at : {start, end}) {
+      GameObject& marker = Empty(kit.engine(), pizza, "KnifeMarker" + id, at);
+      marker.localEulerAngles = {0, 0, along - 90};
+      markers.push_back(marker);
+    }
+  }
+}
+
+void SlicesPanel(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating) {
+  GameObject& panel =
+      kit.Picture(canvas, names::kSlicesGrid, "eating_slices_panel", kPanelAt, kPanelSize);
+  eating.slicesGrid = panel;
+  eating.gridOutPos = Empty(kit.engine(), canvas, "GridOutPos", kPanelOut);
+  kit.Label(panel, "SlicesTitle", "Slices?", {0, 390}, 56, layout::kInk, {340, 90});
+  GameObject* second = nullptr;
+  for (int n = 1; n <= kLinesPerShape; ++n) {
+    GameObject& button = kit.Button(panel, names::kSliceButtonPrefix + std::to_string(n),
+                                    "eating_slices_" + std::to_string(2 * n),
+                                    {0, kFirstButtonY + kButtonStep * static_cast<float>(n - 1)},
+                                    kSliceButtonSize, eating, &EatingScene::SelecNumberOfSlices, n);
+    layout::AnswerEachPress(button, layout::Mode::kPizza);
+    if (n == 2) second = &button;
+  }
+  GameObject& hand = kit.Picture(panel, names::kGridHand, "hand", {-150, 120}, {140, 160});
+  hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
+  auto& slide = hand.AddComponent<HintHand>();
+  slide.from = Empty(kit.engine(), panel, "GridHandFrom", {-150, 120});
+  slide.to = *second;
+  hand.SetActive(false);
+  eating.gridHandIndicator = hand;
+}
+
+void BiteSpots(layout::SceneKit& kit, GameObject& pizza, EatingScene& eating) {
+  for (int i = 0; i < kRimSpots + kInnerSpots; ++i) {
+    const bool rim = i < kRimSpots;
+    const Vec2 at = rim ? Around(kRimRadius, 90 - 45.0f * static_cast<float>(i))
+                        : Around(kInnerRadius, 45 - 90.0f * static_cast<float>(i - kRimSpots));
+    GameObject& spot = Empty(kit.engine(), pizza, names::kBiteSpotPrefix + std::to_string(i), at);
+    spot.AddComponent<engine::TouchArea>(kSpotArea);
+    spot.AddComponent<TapToEat>()._eatingScript = eating;
+    GameObject& mask = kit.Picture(spot, names::kBiteMask, "eating_bite", {}, kBiteSize);
+    mask.localEulerAngles = {0, 0, 90 - 45.0f * static_cast<float>(i)};
+    mask.SetActive(false);
+    eating.tapObjects.push_back(spot);
+  }
+}
+
+engine::ParticleEffect& Steam(engine::Engine& engine, GameObject& canvas) {
+  GameObject& object = Empty(engine, canvas, names::kSteam, kPizzaAt + Vec2{0, 60});
+  auto& steam = object.AddComponent<engine::ParticleEffect>();
+  steam.picture = "eating_steam";
+  steam.emissionRate = 5;
+  steam.lifetime = {2, 2.6f};
+  steam.startSpeed = {60, 90};
+  steam.spread = 40;
+  steam.startSize = {90, 140};
+  steam.startAlpha = 0.8f;
+  return steam;
+}
+
+GameObject& Celebration(engine::Engine& engine, GameObject& canvas) {
+  GameObject& object = Empty(engine, canvas, names::kCelebration, kPizzaAt + Vec2{0, 120});
+  auto& stars = object.AddComponent<engine::ParticleEffect>();
+  stars.picture = "star";
+  stars.loop = false;
+  stars.duration = 1;
+  stars.burstCount = 40;
+  stars.emissionRate = 0;
+  stars.lifetime = {1.2f, 1.8f};
+  stars.startSpeed = {300, 600};
+  stars.spread = 160;
+  stars.gravity = {0, -500};
+  stars.startSize = {40, 70};
+  stars.rotationSpeed = {-180, 180};
+  object.SetActive(false);
+  return object;
+}
+
+GameObject& ShortLoading(layout::SceneKit& kit) {
+  GameObject& panel = kit.FullScreen(kit.LoadingCanvas(), names::kLoadingNew, "loading_panel");
+  panel.GetComponent<engine::Image>()->raycastTarget = true;
+  auto& loading = panel.AddComponent<::LoadingNew>();
+  loading.LoadingObject = panel;
+  loading.FillBar = kit.FillBar(panel, "LoadingBar", {0, -380});
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+void BuildEatingScene(engine::Engine& engine) {
+  layout::SceneKit kit(engine);
+  GameObject& canvas = layout::BeginScene(kit, "eating_bg");
+  auto& eating = engine.CreateObject("EatingScene").AddComponent<EatingScene>();
+
+  kit.Picture(canvas, "Plate", "eating_plate", kPizzaAt, kPlateSize);
+  GameObject& pizza = Empty(engine, canvas, names::kPizza, kPizzaAt);
+  for (const char* shape : kShapeKeys) {
+    GameObject& base = kit.Picture(pizza, std::string("Base_") + shape,
+                                   std::string("pizza_base_baked_") + shape, {}, kPizzaSize);
+    base.SetActive(false);
+    eating.AllPizza.push_back(base);
+  }
+  for (const char* shape : kShapeKeys) {
+    GameObject& cheese = kit.Picture(pizza, std::string("Cheese_") + shape,
+                                     std::string("pizza_cheese_baked_") + shape, {}, kPizzaSize);
+    cheese.SetActive(false);
+    eating.cheeseOfAllPizza.push_back(cheese);
+  }
+  int group = 0;
+  for (const eating::ToppingGroup& topping : eating::ToppingGroups()) {
+    for (const char* shape : kShapeKeys) {
+      (eating.*topping.list).push_back(ToppingPieces(kit, pizza, topping.picture, group, shape));
+    }
+    ++group;
+  }
+  EatingScene::Objects* lines[] = {&eating.p1_lines, &eating.p2_lines, &eating.p3_lines,
+                                   &eating.p4_lines, &eating.p5_lines};
+  EatingScene::Objects* markers[] = {&eating.p1_knifePositions, &eating.p2_knifePositions,
+                                     &eating.p3_knifePositions, &eating.p4_knifePositions,
+                                     &eating.p5_knifePositions};
+  for (int shape = 0; shape < 5; ++shape)
+    CuttingSet(kit, pizza, shape, *lines[shape], *markers[shape]);
+  BiteSpots(kit, pizza, eating);
+
+  eating.smoke = Steam(engine, canvas);
+  GameObject& knife = kit.Picture(canvas, names::kKnife, "eating_knife", kPizzaAt, {150, 260});
+  // The wheel's middle runs along the cut.
+  knife.GetComponent<engine::Image>()->pivot = {0.5f, 0.2f};
+  knife.SetActive(false);
+  eating.knife = knife;
+  SlicesPanel(kit, canvas, eating);
+  eating.particle = Celebration(engine, canvas);
+  GameObject& prompt = kit.Label(canvas, names::kPrompt, "Tap the pizza to take a bite!",
+                                 {-160, 440}, 64, layout::kInk, {1100, 120});
+  prompt.SetActive(false);
+  eating.eatTxtOnScreen = prompt;
+
+  GameObject& home = kit.Button(canvas, names::kHome, "btn_home", {-820, 420}, {180, 180}, eating,
+                                &EatingScene::Home);
+  // Home waits before it leaves: it clicks and throbs until it does.
+  layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
+
+  eating.LoadingNew = ShortLoading(kit);
+  eating.Loading = kit.LoadingPanel(names::kNextScene);
+  kit.Fade();
+}

@@ -1,0 +1,43 @@
+#include "pizza/eating/eating_toppings.h"
+
+#include "pizza/eating/eating_scene.h"
+
+namespace eating {
+
+const std::array<ToppingGroup, 20>& ToppingGroups() {
+  using S = EatingScene;
+  using G = GameManager;
+  // Olives, capsicum, pepperoni and mushrooms change colour in the oven; tomato and leaves not.
+  static const std::array<ToppingGroup, 20> groups{{
+      {&S::oliveOfAllPizza, &G::isOliveAdded, "topping_olive_baked"},
+      {&S::capsicumOfAllPizza, &G::isCapsicumAdded, "topping_capsicum_baked"},
+      {&S::peproniOfAllPizza, &G::isPeproniAdded, "topping_pepperoni_baked"},
+      {&S::mushroomOfAllPizza, &G::isMushroomAdded, "topping_mushroom_baked"},
+      {&S::HawaiianPeperoniOfAllPizza, &G::isHawaiianPeperroniAdded,
+       "topping_hawaiian_pepperoni_baked"},
+      {&S::HawaiianTomatoOfAllPizza, &G::isHawaiianTomatoAdded, "topping_hawaiian_tomato"},
+      {&S::HawaiianMiniOlivesOfAllPizza, &G::isHawaiianMiniOliveAdded,
+       "topping_hawaiian_mini_olive_baked"},
+      {&S::HawaiianOlivesOfAllPizza, &G::isHawaiianOliveAdded, "topping_hawaiian_olive_baked"},
+      {&S::SupremeCapsicumOfAllPizza, &G::isSupremeCapsicumAdded, "topping_supreme_capsicum_baked"},
+      {&S::SupremeLeavesOfAllPizza, &G::isSupremeLeavesAdded, "topping_supreme_leaves"},
+      {&S::SupremeMiniOlivesOfAllPizza, &G::isSupremeMiniOliveAdded,
+       "topping_supreme_mini_olive_baked"},
+      {&S::SupremeOlivesOfAllPizza, &G::isSupremeOliveAdded, "topping_supreme_olive_baked"},
+      {&S::SupremePeperoniOfAllPizza, &G::isSupremePeperoniAdded,
+       "topping_supreme_pepperoni_baked"},
+      {&S::TexanCapsicumGreenOfAllPizza, &G::isTexanCapsicumGreenAdded,
+       "topping_texan_capsicum_green_baked"},
+      {&S::TexanCapsicumRedOfAllPizza, &G::isTexanCapsicumRedAdded,
+       "topping_texan_capsicum_red_baked"},
+      {&S::TexanCapsicumOrangeOfAllPizza, &G::isTexanCapsicumOrangeAdded,
+       "topping_texan_capsicum_orange_baked"},
+      {&S::TexanLeavesOfAllPizza, &G::isTexanLeavesAdded, "topping_texan_leaves"},
+      {&S::TexanMiniOlivesOfAllPizza, &G::isTexanMiniOliveAdded, "topping_texan_mini_olive_baked"},
+      {&S::TexanOlivesOfAllPizza, &G::isTexanOliveAdded, "topping_texan_olive_baked"},
+      {&S::TexanPeperoniOfAllPizza, &G::isTexanPeperoniAdded, "topping_texan_pepperoni_baked"},
+  }};
+  return groups;
+}
+
+}  // namespace eating

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/input/pointer_handler.h"
+
+class EatingScene;
+
+// A bite spot on the pizza: once the pizza is cut, a press takes the bite under it, once.
+class TapToEat : public engine::Behaviour<TapToEat>, public engine::PointerHandler {
+ public:
+  engine::Ref<EatingScene> _eatingScript;
+
+  void OnPointerDown(const engine::PointerEvent& event) override;
+};
+
+namespace eating {
+
+// Cuts the spot's bite out of the pizza (its mask on) and stops it taking touches. False when
+// it had been bitten already.
+bool BiteOff(engine::GameObject& spot);
+
+}  // namespace eating

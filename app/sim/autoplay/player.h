@@ -73,6 +73,7 @@ bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
 bool PlayGroceryShop(Player& player);     // "3GroceryShop"
 bool PlayDoughMaking(Player& player);     // "5DoughMaking"
 bool PlayDoughRolling(Player& player);    // "7DoughRolling"
+bool PlayPizzaBaking(Player& player);     // "9PizzaBaking"
 bool PlayShapeSelection(Player& player);  // "6ShapeSelection"
 
 }  // namespace sim::autoplay

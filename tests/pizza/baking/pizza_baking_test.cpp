@@ -122,8 +122,14 @@ TEST(PizzaBakingScene, FromTheFirstPressToTheEatingInGameTime) {
   EXPECT_TRUE(s.Lit(names::kOvenButton));
   EXPECT_TRUE(s.Shown(names::kMarks[2]));
 
+  for (const auto& sound : SoundManager::instance->list_apply_sounds)
+    sound->Stop();
   s.Press(names::kOvenButton);
   EXPECT_FALSE(s.Shown(names::kCover)) << "open again";
+  EXPECT_TRUE(std::any_of(SoundManager::instance->list_apply_sounds.begin(),
+                          SoundManager::instance->list_apply_sounds.end(),
+                          [](const auto& sound) { return sound->isPlaying(); }))
+      << "the door answers the press as it did the first time";
   EXPECT_TRUE(s.Shown(names::kMarks[3]));
   s.Press(names::kOvenButton);
   const double outAt = s.Now();

@@ -11,6 +11,7 @@
 #include "frontend/splash/splash.h"
 #include "frontend/splash/splash_layout.h"
 #include "frontend/splash/unicorn_splash_unicorn.h"
+#include "pizza/baking/baking_pizza_layout.h"
 #include "pizza/dough/dough_making_layout.h"
 #include "pizza/eating/eating_layout.h"
 #include "pizza/rolling/dough_rolling_layout.h"
@@ -104,6 +105,7 @@ engine::BuildList GameBuildList() {
   add("5DoughMaking", BuildDoughMakingScene);
   add("6ShapeSelection", BuildShapeSelectionScene);
   add("7DoughRolling", BuildDoughRollingScene);
+  add("9PizzaBaking", BuildPizzaBakingScene);
   add("10Eating", BuildEatingScene);
   return list;
 }

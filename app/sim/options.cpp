@@ -1,7 +1,9 @@
 #include "app/sim/options.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
+#include <vector>
 
 #include "app/sim/numbers.h"
 
@@ -17,7 +19,8 @@ output: as JSON lines, or with --narrate as sentences.
 What to run (at most one):
   --script FILE          run a script of commands; FILE "-" reads standard input
   --autoplay MODE        play by itself: pizza, cake or all
-      --pizza N --shape N --cake N --rounds N   choices for autoplay
+      --pizza N --shape N --cake N --rounds N   choices for autoplay; --pizza, --shape
+                         and --cake take one per round (--pizza 6,0), the last repeating
   --frames N             launch and run N more frames
   --seconds S            launch and run S more seconds of game time
 
@@ -53,6 +56,8 @@ struct ValueOption {
   std::string_view name;
   std::string_view meaning;  // "--fps needs <meaning>"
   Apply apply;
+  // Takes a list separated by commas, one entry per round.
+  bool perRound = false;
 };
 
 // Autoplay choices are indices into the game's menus, checked against them when the game plays.
@@ -60,6 +65,29 @@ bool Choice(std::string_view value, int min, int max, std::optional<int>& out) {
   const auto parsed = ParseInteger(value, min, max);
   if (parsed) out = static_cast<int>(*parsed);
   return parsed.has_value();
+}
+
+std::vector<std::string_view> Entries(std::string_view list) {
+  std::vector<std::string_view> entries;
+  for (size_t start = 0;;) {
+    const size_t comma = list.find(',', start);
+    entries.push_back(list.substr(start, comma == std::string_view::npos ? comma : comma - start));
+    if (comma == std::string_view::npos) return entries;
+    start = comma + 1;
+  }
+}
+
+// A choice per round, separated by commas; every entry is checked as a single choice would be,
+// and nothing is kept unless all of them are good.
+bool Choices(std::string_view value, int min, int max, std::vector<int>& out) {
+  std::vector<int> choices;
+  for (std::string_view entry : Entries(value)) {
+    std::optional<int> choice;
+    if (!Choice(entry, min, max, choice)) return false;
+    choices.push_back(*choice);
+  }
+  out = std::move(choices);
+  return true;
 }
 
 AutoplayOptions& Autoplay(Options& options) {
@@ -116,11 +144,11 @@ const ValueOption kValueOptions[] = {
      }},
     // The eight pizzas and five shapes of pizza mode.
     {"--pizza", "a whole number from 0 to 7",
-     [](std::string_view v, Options& o) { return Choice(v, 0, 7, Autoplay(o).pizza); }},
+     [](std::string_view v, Options& o) { return Choices(v, 0, 7, Autoplay(o).pizza); }, true},
     {"--shape", "a whole number from 0 to 4",
-     [](std::string_view v, Options& o) { return Choice(v, 0, 4, Autoplay(o).shape); }},
+     [](std::string_view v, Options& o) { return Choices(v, 0, 4, Autoplay(o).shape); }, true},
     {"--cake", "a whole number of 0 or more",
-     [](std::string_view v, Options& o) { return Choice(v, 0, INT_MAX, Autoplay(o).cake); }},
+     [](std::string_view v, Options& o) { return Choices(v, 0, INT_MAX, Autoplay(o).cake); }, true},
     {"--rounds", "a whole number of 1 or more",
      [](std::string_view v, Options& o) { return Choice(v, 1, INT_MAX, Autoplay(o).rounds); }},
     {"--frames", "a whole number of 0 or more",
@@ -167,6 +195,12 @@ std::string_view UsageText() {
   return kUsage;
 }
 
+std::optional<int> AutoplayOptions::ForRound(const std::vector<int>& choices, int round) {
+  if (choices.empty()) return std::nullopt;
+  const size_t last = choices.size() - 1;
+  return choices[round < 0 ? 0 : std::min(static_cast<size_t>(round), last)];
+}
+
 std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Options* options) {
   Options parsed;
   std::set<std::string_view> seen;
@@ -203,6 +237,17 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
       return BadInput(std::string(arg) + " needs " + std::string(option->meaning));
     }
     if (!option->apply(value, parsed)) {
+      if (option->perRound && value.find(',') != std::string_view::npos) {
+        // Say which entry of the list is wrong.
+        const auto entries = Entries(value);
+        for (size_t entry = 0; entry < entries.size(); ++entry) {
+          Options scratch;
+          if (option->apply(entries[entry], scratch)) continue;
+          return BadInput(std::string(arg) + " needs " + std::string(option->meaning) +
+                          " in each entry, not '" + std::string(entries[entry]) + "' (entry " +
+                          std::to_string(entry + 1) + " of '" + std::string(value) + "')");
+        }
+      }
       return BadInput(std::string(arg) + " needs " + std::string(option->meaning) + ", not '" +
                       std::string(value) + "'");
     }

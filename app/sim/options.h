@@ -14,7 +14,18 @@ namespace sim {
 struct AutoplayOptions {
   enum class Mode { kPizza, kCake, kAll };
   Mode mode = Mode::kAll;
-  std::optional<int> pizza, shape, cake, rounds;
+  // One choice per round (--pizza 6,0): round i takes entry i, and the last entry goes on for
+  // the rounds after it. Empty: the game's first card.
+  std::vector<int> pizza, shape, cake;
+  std::optional<int> rounds;
+
+  // The choice for a round counted from 0; none when the option was not given.
+  std::optional<int> PizzaFor(int round) const { return ForRound(pizza, round); }
+  std::optional<int> ShapeFor(int round) const { return ForRound(shape, round); }
+  std::optional<int> CakeFor(int round) const { return ForRound(cake, round); }
+
+ private:
+  static std::optional<int> ForRound(const std::vector<int>& choices, int round);
 };
 
 // The command line of kitchen-sim, checked.

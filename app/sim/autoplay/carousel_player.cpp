@@ -50,19 +50,19 @@ bool PlayCarousel(Player& player, const Carousel& carousel, int wanted) {
 
 }  // namespace
 
-// The card of --pizza (default 0).
+// The card of --pizza for this round (default 0).
 bool PlayPizzaSelection(Player& player) {
   static const Carousel pizzas{PizzaSelection::kPizzaCount,
                                [](int index) { return "PizzaCard" + std::to_string(index); },
                                "NextButton", "BackButton"};
-  return PlayCarousel(player, pizzas, player.options().pizza.value_or(0));
+  return PlayCarousel(player, pizzas, player.options().PizzaFor(player.round()).value_or(0));
 }
 
-// The card of --shape (default 0).
+// The card of --shape for this round (default 0).
 bool PlayShapeSelection(Player& player) {
   static const Carousel shapes{ShapeSelection::kShapeCount, shape::names::Card, shape::names::kNext,
                                shape::names::kBack};
-  return PlayCarousel(player, shapes, player.options().shape.value_or(0));
+  return PlayCarousel(player, shapes, player.options().ShapeFor(player.round()).value_or(0));
 }
 
 }  // namespace sim::autoplay

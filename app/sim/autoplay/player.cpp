@@ -12,10 +12,17 @@ double Player::sceneSeconds() const {
 }
 
 void Player::SceneLoaded() {
+  const std::string& scene = host_.engine().sceneName();
+  if (scene == "2PizzaSelection") ++pizzaRoundsEntered_;
+  if (scene == "Order") ++cakeRoundsEntered_;
   sceneStart_ = host_.engine().time().time;
   lastStepAt_ = sceneStart_;
   done_.clear();
   steps_ = 0;
+}
+
+int Player::round() const {
+  return std::max(0, (wantsCake_ ? cakeRoundsEntered_ : pizzaRoundsEntered_) - 1);
 }
 
 bool Player::Reachable(const engine::GameObject& object) const {

@@ -32,6 +32,9 @@ class Player {
   // Seconds since the current scene loaded.
   double sceneSeconds() const;
   void SceneLoaded();
+  // The round of the mode being played, from 0: how often the mode's first scene
+  // ("2PizzaSelection", "Order") has been entered, less one.
+  int round() const;
   // Steps taken in this visit of the scene; each names what it did.
   int steps() const { return steps_; }
   const std::string& lastStep() const { return lastStep_; }
@@ -54,6 +57,8 @@ class Player {
   engine::HeadlessHost& host_;
   const AutoplayOptions& options_;
   bool wantsCake_ = false;
+  int pizzaRoundsEntered_ = 0;
+  int cakeRoundsEntered_ = 0;
   double sceneStart_ = 0;
   std::set<std::string, std::less<>> done_;
   int steps_ = 0;
@@ -73,6 +78,7 @@ bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
 bool PlayGroceryShop(Player& player);     // "3GroceryShop"
 bool PlayDoughMaking(Player& player);     // "5DoughMaking"
 bool PlayDoughRolling(Player& player);    // "7DoughRolling"
+bool PlayPizzaBaking(Player& player);     // "9PizzaBaking"
 bool PlayShapeSelection(Player& player);  // "6ShapeSelection"
 bool PlayEating(Player& player);          // "10Eating"
 

@@ -83,5 +83,19 @@ TEST(Autoplay, PlayTimesFollowTheLoadingScreens) {
   EXPECT_NEAR(arrived - pressed, 6.67, 0.05);
 }
 
+// Round i plays entry i of the list, and the last entry goes on for the rounds after it.
+TEST(Autoplay, EachRoundPlaysItsOwnPizzaAndTheLastOneRepeats) {
+  const SimResult run =
+      RunGame({"--autoplay", "pizza", "--rounds", "3", "--pizza", "6,1", "--events"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> starts;
+  for (const std::string& line : Story(run)) {
+    if (line.find("LevelStart") != std::string::npos) starts.push_back(line);
+  }
+  EXPECT_EQ(starts,
+            (std::vector<std::string>{R"("event":"LevelStart6"})", R"("event":"LevelStart1"})",
+                                      R"("event":"LevelStart1"})"}));
+}
+
 }  // namespace
 }  // namespace sim::test

@@ -148,7 +148,7 @@ TEST(PizzaSelectionPlayer, ChoosesThePizzaOfTheCommandLine) {
     ResetGameState reset;
     SelectionHost game;
     sim::AutoplayOptions options;
-    options.pizza = pizza;
+    options.pizza = {pizza};
     sim::autoplay::Player player(game.host(), options);
     player.SceneLoaded();
     while (game.engine().sceneName() == "2PizzaSelection" && game.engine().time().time < 60) {

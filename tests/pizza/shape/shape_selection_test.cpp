@@ -125,7 +125,7 @@ TEST(ShapeSelectionScene, AutoplayPagesToTheWantedShapeAndTapsIt) {
     SCOPED_TRACE(wanted);
     ShapeHost s;
     sim::AutoplayOptions options;
-    options.shape = wanted;
+    options.shape = {wanted};
     sim::autoplay::Player player(s.host(), options);
     player.SceneLoaded();
     const double until = s.engine().time().time + 20;

@@ -1,0 +1,264 @@
+#include "pizza/baking/baking_pizza_layout.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/layout/press_answer.h"
+#include "core/layout/scene_kit.h"
+#include "core/layout/scene_opening.h"
+#include "pizza/baking/baking_names.h"
+#include "pizza/baking/baking_pizza.h"
+#include "pizza/baking/round_pizza.h"
+#include "pizza/shop/hint_hand.h"
+#include "platform/particles/particle_effect.h"
+#include "platform/ui/button.h"
+
+using layout::GameObject;
+using layout::Vec2;
+namespace names = baking::names;
+
+namespace {
+
+// Per shape index, in the order of the shape selection's cards.
+constexpr std::array<const char*, 5> kShapeKeys{"round", "square", "heart", "star", "flower"};
+
+// --- Geometry, in design pixels from the screen's centre -----------------------------------------
+
+// The oven stands on the counter at the right; its door covers the chamber, and its control
+// strip on top carries the door button, the mark of what the next press does, On and Off.
+constexpr Vec2 kOvenAt{260, -20};
+constexpr Vec2 kChamberAt{260, -70};
+constexpr Vec2 kOvenButtonAt{-10, 310};
+constexpr Vec2 kMarkAt{140, 310};
+constexpr Vec2 kOnAt{400, 310};
+constexpr Vec2 kOffAt{565, 310};
+constexpr Vec2 kButtonSize{170, 170};
+// Steam leaves the top of the door and rises between the mark and On.
+constexpr Vec2 kSmokeAt{270, 170};
+// The tray waits on the counter at the left and goes into the chamber smaller, as if further
+// away; it comes back out to where it started.
+constexpr Vec2 kTrayOutAt{-520, -200};
+constexpr Vec2 kTrayInAt{260, -90};
+constexpr float kTrayInScale = 0.6f;
+constexpr float kPizzaScale = 0.85f;
+// The bar lies on the wall above the tray, clear of the home button.
+constexpr Vec2 kBarAt{-540, 170};
+constexpr float kBarScale = 0.6f;
+// Where a hint hand starts, from the control it points at: below and to the right, so the
+// fingertip slides up onto it.
+constexpr Vec2 kHandFrom{60, -90};
+
+// --- The toppings
+// ---------------------------------------------------------------------------------
+
+using Group = engine::Ref<engine::GameObject> BakingPizza::*;
+using OtherGroup = engine::Ref<engine::GameObject> RoundPizza::*;
+
+struct Topping {
+  const char* name;
+  const char* picture;  // topping_<picture>
+  Group group;
+  OtherGroup other;  // the same group on RoundPizza, for the pizzas that are not the classic one
+};
+
+constexpr std::array<Topping, 20> kToppings{{
+    {"Olives", "olive", &BakingPizza::olivesObj, nullptr},
+    {"Capsicum", "capsicum", &BakingPizza::capsicumObj, nullptr},
+    {"Pepperoni", "pepperoni", &BakingPizza::peproniObj, nullptr},
+    {"Mushrooms", "mushroom", &BakingPizza::mushroomObj, nullptr},
+    {"HawaiianPeperoni", "hawaiian_peperroni", &BakingPizza::HawaiianPeperoniObj,
+     &RoundPizza::HawaiianPeperoniObj},
+    {"HawaiianTomato", "hawaiian_tomato", &BakingPizza::HawaiianTomatoObj,
+     &RoundPizza::HawaiianTomatoObj},
+    {"HawaiianMiniOlives", "hawaiian_mini_olive", &BakingPizza::HawaiianMiniOlivesObj,
+     &RoundPizza::HawaiianMiniOlivesObj},
+    {"HawaiianOlives", "hawaiian_olive", &BakingPizza::HawaiianOlivesObj,
+     &RoundPizza::HawaiianOlivesObj},
+    {"SupremeCapsicum", "supreme_capsicum", &BakingPizza::SupremeCapsicumObj,
+     &RoundPizza::SupremeCapsicumObj},
+    {"SupremeLeaves", "supreme_leaves", &BakingPizza::SupremeLeavesObj,
+     &RoundPizza::SupremeLeavesObj},
+    {"SupremeMiniOlives", "supreme_mini_olive", &BakingPizza::SupremeMiniOlivesObj,
+     &RoundPizza::SupremeMiniOlivesObj},
+    {"SupremeOlives", "supreme_olive", &BakingPizza::SupremeOlivesObj,
+     &RoundPizza::SupremeOlivesObj},
+    {"SupremePeperoni", "supreme_peperoni", &BakingPizza::SupremePeperoniObj,
+     &RoundPizza::SupremePeperoniObj},
+    {"TexanCapsicumGreen", "texan_capsicum_green", &BakingPizza::TexanCapsicumGreenObj,
+     &RoundPizza::TexanCapsicumGreenObj},
+    {"TexanCapsicumRed", "texan_capsicum_red", &BakingPizza::TexanCapsicumRedObj,
+     &RoundPizza::TexanCapsicumRedObj},
+    {"TexanCapsicumOrange", "texan_capsicum_orange", &BakingPizza::TexanCapsicumOrangeObj,
+     &RoundPizza::TexanCapsicumOrangeObj},
+    {"TexanLeaves", "texan_leaves", &BakingPizza::TexanLeavesObj, &RoundPizza::TexanLeavesObj},
+    {"TexanMiniOlives", "texan_mini_olive", &BakingPizza::TexanMiniOlivesObj,
+     &RoundPizza::TexanMiniOlivesObj},
+    {"TexanOlives", "texan_olive", &BakingPizza::TexanOlivesObj, &RoundPizza::TexanOlivesObj},
+    {"TexanPeperoni", "texan_peperoni", &BakingPizza::TexanPeperoniObj,
+     &RoundPizza::TexanPeperoniObj},
+}};
+
+constexpr int kPiecesPerGroup = 5;
+// Pieces lie within this distance of the pizza's centre, so that they stay on the narrowest
+// shape (the star's waist).
+constexpr float kPiecesReach = 115;
+
+// The pieces of group `index` spread round the centre, each group turned a little from the
+// last so that groups on one pizza fall between each other.
+Vec2 PieceAt(size_t index, int piece) {
+  const float turn = static_cast<float>(piece) * 72 + static_cast<float>(index) * 23;
+  const float radians = turn * 3.14159265f / 180;
+  const float reach =
+      30 + std::fmod(static_cast<float>(index * 37 + static_cast<size_t>(piece) * 53),
+                     kPiecesReach - 30);
+  return {reach * std::cos(radians), reach * std::sin(radians)};
+}
+
+GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at,
+                   float scale = 1) {
+  GameObject& marker = engine.CreateObject(std::move(name), &parent);
+  marker.localPosition = {at.x, at.y, 0};
+  marker.localScale = {scale, scale, 1};
+  return marker;
+}
+
+// A hand that slides onto the control, over and over, while it is shown.
+GameObject& HandOn(layout::SceneKit& kit, GameObject& parent, const char* name, GameObject& target,
+                   Vec2 targetAt, bool shown) {
+  const Vec2 from = targetAt + kHandFrom;
+  GameObject& hand = kit.Picture(parent, name, "hand", from, {140, 160});
+  // The fingertip is the hand's point.
+  hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
+  auto& slide = hand.AddComponent<HintHand>();
+  slide.from = Marker(kit.engine(), parent, std::string(name) + "From", from);
+  slide.to = target;
+  hand.SetActive(shown);
+  return hand;
+}
+
+void LayOutPizza(layout::SceneKit& kit, GameObject& tray, BakingPizza& baking) {
+  GameObject& pizza = kit.Picture(tray, names::kPizza, "pizza_base_round", {0, 0}, {480, 480});
+  pizza.localScale = {kPizzaScale, kPizzaScale, 1};
+  baking.pizza = pizza;
+  baking.ketchupObj = kit.Picture(pizza, names::kSauce, "pizza_sauce_round", {0, 0}, {480, 480});
+  baking.UnbakedcheeseObj =
+      kit.Picture(pizza, names::kCheese, "pizza_cheese_round", {0, 0}, {480, 480});
+  GameObject& baked =
+      kit.Picture(pizza, names::kBakedCheese, "pizza_cheese_baked_round", {0, 0}, {480, 480});
+  baked.SetActive(false);
+  baking.bakedCheeseObj = baked;
+
+  auto& others = pizza.AddComponent<RoundPizza>();
+  for (size_t index = 0; index < kToppings.size(); ++index) {
+    const Topping& topping = kToppings[index];
+    GameObject& group = kit.engine().CreateObject(topping.name, &pizza);
+    const std::string picture = std::string("topping_") + topping.picture;
+    for (int piece = 0; piece < kPiecesPerGroup; ++piece) {
+      kit.Picture(group, topping.name + std::to_string(piece), picture, PieceAt(index, piece),
+                  {60, 60});
+    }
+    group.SetActive(false);
+    baking.*topping.group = group;
+    if (topping.other) others.*topping.other = group;
+  }
+  for (const char* shape : kShapeKeys) {
+    baking.shapeSp.push_back(std::string("pizza_base_") + shape);
+    baking.ketchupSp.push_back(std::string("pizza_sauce_") + shape);
+    baking.cheeseSp.push_back(std::string("pizza_cheese_baked_") + shape);
+  }
+  baking.bakedOliveSp = "topping_olive_baked";
+  baking.bakedCapsicumSp = "topping_capsicum_baked";
+  baking.bakedPeproniSp = "topping_pepperoni_baked";
+  baking.bakeMushroomSp = "topping_mushroom_baked";
+}
+
+engine::ParticleEffect& Smoke(engine::Engine& engine, GameObject& parent) {
+  GameObject& object = engine.CreateObject(names::kSmoke, &parent);
+  object.localPosition = {kSmokeAt.x, kSmokeAt.y, 0};
+  auto& smoke = object.AddComponent<engine::ParticleEffect>();
+  smoke.playOnAwake = false;
+  smoke.Stop();
+  // One cycle as long as the bar takes to fill, so the steam stops about when the bar is full.
+  smoke.loop = false;
+  smoke.duration = 4;
+  smoke.emissionRate = 7;
+  smoke.lifetime = {1.4f, 1.8f};
+  smoke.startSpeed = {90, 140};
+  smoke.direction = 90;
+  smoke.spread = 30;
+  smoke.startSize = {80, 130};
+  smoke.rotationSpeed = {-40, 40};
+  smoke.startAlpha = 0.85f;
+  smoke.endAlpha = 0;
+  smoke.picture = "baking_smoke";
+  return smoke;
+}
+
+}  // namespace
+
+void BuildPizzaBakingScene(engine::Engine& engine) {
+  layout::SceneKit kit(engine);
+  GameObject& canvas = layout::BeginScene(kit, "baking_bg");
+  auto& baking = engine.CreateObject("BakingPizza").AddComponent<BakingPizza>();
+
+  kit.Picture(canvas, "Oven", "baking_oven", kOvenAt, {820, 820});
+  GameObject& tray = kit.Picture(canvas, names::kTray, "baking_tray", kTrayOutAt, {640, 520});
+  baking.pizzaTray = tray;
+  LayOutPizza(kit, tray, baking);
+  baking.pizzaTrayInPos = Marker(engine, canvas, names::kTrayIn, kTrayInAt, kTrayInScale);
+  baking.pizzaTrayOutPos = Marker(engine, canvas, names::kTrayOut, kTrayOutAt);
+  // Drawn over the tray in the chamber: shown, the oven is closed.
+  baking.ovenCover =
+      kit.Picture(canvas, names::kCover, "baking_oven_cover", kChamberAt, {660, 460});
+
+  GameObject& ovenButton =
+      kit.Button(canvas, names::kOvenButton, "baking_oven_button", kOvenButtonAt, kButtonSize,
+                 baking, &BakingPizza::ClickOvenButton);
+  baking.ovenBtn = *ovenButton.GetComponent<engine::Button>();
+  GameObject& on = kit.Button(canvas, names::kOn, "baking_btn_on", kOnAt, kButtonSize, baking,
+                              &BakingPizza::OvenOn);
+  GameObject& off = kit.Button(canvas, names::kOff, "baking_btn_off", kOffAt, kButtonSize, baking,
+                               &BakingPizza::OvenOff);
+  for (GameObject* spent : {&on, &off}) {
+    spent->GetComponent<engine::Button>()->interactable = false;
+    spent->GetComponent<engine::Image>()->color = {0.55f, 0.55f, 0.55f, 1};
+  }
+  baking.OnBtn = on;
+  baking.OffBtn = off;
+
+  // What the next press of the door button does: open, tray in, open, tray out.
+  constexpr std::array<const char*, 4> kMarkPictures{"baking_mark_open", "baking_mark_in",
+                                                     "baking_mark_open", "baking_mark_out"};
+  std::array<GameObject*, 4> marks{};
+  for (size_t i = 0; i < marks.size(); ++i) {
+    marks[i] = &kit.Picture(canvas, names::kMarks[i], kMarkPictures[i], kMarkAt, {140, 140});
+    marks[i]->SetActive(i == 0);
+  }
+  baking.ind_1 = *marks[0];
+  baking.ind_2 = *marks[1];
+  baking.ind_3 = *marks[2];
+  baking.ind_4 = *marks[3];
+
+  engine::Image& bar = kit.FillBar(canvas, names::kBar, kBarAt);
+  bar.gameObject().parent()->localScale = {kBarScale, kBarScale, 1};
+  baking.fillBar = bar;
+  baking.smoke = Smoke(engine, canvas);
+
+  GameObject& home = kit.Button(canvas, names::kHome, "btn_home", {-820, 420}, {180, 180}, baking,
+                                &BakingPizza::Home);
+  // Home waits before it leaves: it clicks and throbs until it does.
+  layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
+
+  // The first hand shows from the start; the second comes with the second mark, whose press it
+  // points at; the others are shown by the controller at their turn.
+  baking.HandIndicator = HandOn(kit, canvas, names::kHands[0], ovenButton, kOvenButtonAt, true);
+  baking.HandIndicator2 =
+      HandOn(kit, *marks[1], names::kHands[1], ovenButton, kOvenButtonAt - kMarkAt, true);
+  baking.HandIndicator3 = HandOn(kit, canvas, names::kHands[2], on, kOnAt, false);
+  baking.HandIndicator4 = HandOn(kit, canvas, names::kHands[3], off, kOffAt, false);
+  baking.HandIndicator5 = HandOn(kit, canvas, names::kHands[4], ovenButton, kOvenButtonAt, false);
+
+  baking.Loading = kit.LoadingPanel(names::kNextScene);
+  kit.Fade();
+}

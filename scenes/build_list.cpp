@@ -17,6 +17,7 @@
 #include "pizza/shape/shape_selection_layout.h"
 #include "pizza/shop/shop_layout.h"
 #include "pizza/shop/shop_names.h"
+#include "pizza/toppings/toppings_layout.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 
@@ -68,7 +69,8 @@ void OrderStandIn(engine::Engine& engine) {
        }});
 }
 
-void MenuBoundStandIn(engine::Engine& engine, const char* title, bool cake, const char* menu) {
+[[maybe_unused]] void MenuBoundStandIn(engine::Engine& engine, const char* title, bool cake,
+                                       const char* menu) {
   BuildComingSoon(
       engine,
       {title, cake, [menu](layout::SceneKit& kit, layout::GameObject&) {
@@ -92,8 +94,7 @@ engine::BuildList GameBuildList() {
   add("ModeSelection", BuildModeSelectionScene);
   add("2PizzaSelection", BuildPizzaSelectionScene);
   add("3GroceryShop", BuildShopScene);
-  // Back round through the welcome splash after a moment.
-  add("8Toppings", [](engine::Engine& e) { MenuBoundStandIn(e, "Toppings", false, "1_MainMenu"); });
+  add("8Toppings", BuildToppingsScene);
   add("1_MainMenu", BuildWelcomeBackSplash);
   add("Order", OrderStandIn);
   add("2_Selection", BuildCakeSplashNew);

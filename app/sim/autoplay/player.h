@@ -74,5 +74,6 @@ bool PlayGroceryShop(Player& player);     // "3GroceryShop"
 bool PlayDoughMaking(Player& player);     // "5DoughMaking"
 bool PlayDoughRolling(Player& player);    // "7DoughRolling"
 bool PlayShapeSelection(Player& player);  // "6ShapeSelection"
+bool PlayToppings(Player& player);        // "8Toppings"
 
 }  // namespace sim::autoplay

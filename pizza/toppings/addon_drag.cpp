@@ -16,6 +16,12 @@ void AddonDrag::OnTriggerExit(engine::GameObject& /*other*/) {
   is_stay = false;
 }
 
+void AddonDrag::OnPointerDown(const engine::PointerEvent& event) {
+  Drag::OnPointerDown(event);
+  // Picking it up is answered at once, not only when it lands.
+  if (is_dragable && SoundManager::instance) SoundManager::instance->PlayPickupSound();
+}
+
 void AddonDrag::OnPointerUp(const engine::PointerEvent& event) {
   if (is_stay && is_dragable) {
     is_dragable = false;

@@ -34,6 +34,7 @@ class AddonDrag : public engine::Behaviour<AddonDrag, Drag> {
   bool is_OrangeCapsicumTexan = false;
   bool is_stay = false;
 
+  void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
   void OnTriggerStay(engine::GameObject& other) override;
   void OnTriggerExit(engine::GameObject& other) override;

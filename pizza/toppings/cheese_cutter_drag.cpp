@@ -51,6 +51,12 @@ void CheeseCutterDrag::OnTriggerExit(engine::GameObject& /*other*/) {
   SetGrating(false);
 }
 
+void CheeseCutterDrag::OnPointerDown(const engine::PointerEvent& event) {
+  Drag::OnPointerDown(event);
+  // Picking it up is answered at once, not only when it lands.
+  if (is_dragable && SoundManager::instance) SoundManager::instance->PlayPickupSound();
+}
+
 void CheeseCutterDrag::OnPointerUp(const engine::PointerEvent& event) {
   Drag::OnPointerUp(event);
   SetGrating(false);

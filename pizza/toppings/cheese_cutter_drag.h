@@ -20,6 +20,7 @@ class CheeseCutterDrag : public engine::Behaviour<CheeseCutterDrag, Drag> {
   engine::Ref<engine::ParticleEffect> par;
   bool is_stay = false;
 
+  void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
   void OnTriggerStay(engine::GameObject& other) override;
   void OnTriggerExit(engine::GameObject& other) override;

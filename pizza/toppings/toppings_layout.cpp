@@ -170,10 +170,21 @@ void BuildGrater(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition&
   scene.cheeseCutterPos = Marker(kit.engine(), canvas, "GraterWaits", kGraterWaits);
 }
 
+// Whether the chosen pizza offers the topping; an unknown pizza offers them all.
+bool Offered(const toppings::ToppingRow& row) {
+  const int pizza = GameManager::Instance().selectedPizza;
+  return pizza < 0 || pizza > 7 || (row.pizzas >> pizza & 1u) != 0;
+}
+
 void BuildToppingBowls(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition& scene) {
+  // The chosen pizza's bowls fill the slots from the first, with no gaps; the others keep their
+  // place in their family.
+  size_t nextFree = 0;
   for (size_t i = 0; i < toppings::kToppings.size(); ++i) {
     const toppings::ToppingRow& row = toppings::kToppings[i];
-    const Vec2 slot = kSlots[static_cast<size_t>(kSlotOf[i])];
+    size_t slotIndex = static_cast<size_t>(kSlotOf[i]);
+    if (Offered(row) && nextFree < kSlots.size()) slotIndex = nextFree++;
+    const Vec2 slot = kSlots[slotIndex];
     GameObject& bowl = kit.Picture(canvas, std::string(row.name) + names::kBowlSuffix,
                                    "toppings_bowl", {slot.x, kOffstageY}, kBowlSize);
     GameObject& handful =

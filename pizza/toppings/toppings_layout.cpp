@@ -62,7 +62,8 @@ constexpr Vec2 kGraterSize{200, 280};
 constexpr Vec2 kNextAt{810, -440};
 // The canvas lies at depth 0, this far in front of the camera.
 constexpr float kCanvasDepth = 10;
-constexpr float kSauceStartScale = 0.2f;
+// No sauce shows until the bowl pours; then it spreads out from the middle.
+constexpr float kSauceStartScale = 0;
 
 // Slot index of each topping within its family (classic, Hawaiian, Supreme, Texan).
 constexpr std::array<int, 21> kSlotOf{0, 1, 2, 3, 4, 0, 1, 2, 3, 0, 1,

@@ -19,6 +19,7 @@
 #include "pizza/shape/shape_selection_layout.h"
 #include "pizza/shop/shop_layout.h"
 #include "pizza/shop/shop_names.h"
+#include "pizza/toppings/toppings_layout.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 
@@ -70,15 +71,6 @@ void OrderStandIn(engine::Engine& engine) {
        }});
 }
 
-void MenuBoundStandIn(engine::Engine& engine, const char* title, bool cake, const char* menu) {
-  BuildComingSoon(
-      engine,
-      {title, cake, [menu](layout::SceneKit& kit, layout::GameObject&) {
-         kit.engine().CreateObject("Onwards").AddComponent<unicorn::splashUnicorn>().main_scene =
-             menu;
-       }});
-}
-
 }  // namespace
 
 engine::BuildList GameBuildList() {
@@ -94,8 +86,7 @@ engine::BuildList GameBuildList() {
   add("ModeSelection", BuildModeSelectionScene);
   add("2PizzaSelection", BuildPizzaSelectionScene);
   add("3GroceryShop", BuildShopScene);
-  // Back round through the welcome splash after a moment.
-  add("8Toppings", [](engine::Engine& e) { MenuBoundStandIn(e, "Toppings", false, "1_MainMenu"); });
+  add("8Toppings", BuildToppingsScene);
   add("1_MainMenu", BuildWelcomeBackSplash);
   add("Order", OrderStandIn);
   add("2_Selection", BuildCakeSplashNew);

@@ -24,7 +24,11 @@ struct Goal {
 
 std::vector<Goal> GoalsOf(const AutoplayOptions& options) {
   std::vector<Goal> one;
-  if (options.mode != AutoplayOptions::Mode::kCake) one.push_back({"8Toppings", false});
+  // A pizza is done when the child has eaten it and is back at the pizzas for the next one.
+  if (options.mode != AutoplayOptions::Mode::kCake) {
+    one.push_back({"10Eating", false});
+    one.push_back({"2PizzaSelection", false});
+  }
   if (options.mode != AutoplayOptions::Mode::kPizza) one.push_back({"Order", true});
   std::vector<Goal> all;
   for (int round = 0; round < options.rounds.value_or(1); ++round) {

@@ -55,6 +55,8 @@ bool PlayPizzaSelection(Player& player) {
   static const Carousel pizzas{PizzaSelection::kPizzaCount,
                                [](int index) { return "PizzaCard" + std::to_string(index); },
                                "NextButton", "BackButton"};
+  // A child who has had a pizza and wants the cake next goes home for it.
+  if (player.wantsCake()) return player.TapOnce("HomeButton", kFirstLookSeconds);
   return PlayCarousel(player, pizzas, player.options().PizzaFor(player.round()).value_or(0));
 }
 

@@ -11,6 +11,7 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers() {
       {"5DoughMaking", PlayDoughMaking},
       {"6ShapeSelection", PlayShapeSelection},
       {"7DoughRolling", PlayDoughRolling},
+      {"8Toppings", PlayToppings},
       {"9PizzaBaking", PlayPizzaBaking},
       {"10Eating", PlayEating},
       {"MainMenuUnicorn", [](Player& p) { return p.TapOnce("PlayButton", kFirstLookSeconds); }},

@@ -81,5 +81,6 @@ bool PlayDoughRolling(Player& player);    // "7DoughRolling"
 bool PlayPizzaBaking(Player& player);     // "9PizzaBaking"
 bool PlayShapeSelection(Player& player);  // "6ShapeSelection"
 bool PlayEating(Player& player);          // "10Eating"
+bool PlayToppings(Player& player);        // "8Toppings"
 
 }  // namespace sim::autoplay

@@ -59,7 +59,7 @@ TEST(Autoplay, FirstRunWaitsForConsentThenPlaysIntoPizzaMode) {
                       R"("event":"PizzaSelect"})", R"("scene":"2PizzaSelection"})",
                       R"("input":"release","object":"PizzaCard0"})", R"("event":"LevelStart0"})"}))
       << first.out;
-  EXPECT_TRUE(first.err.empty()) << first.err;
+  EXPECT_TRUE(first.unexpectedErr().empty()) << first.err;
 
   const SimResult second = RunGame({"--prefs", prefs.path().string(), "--autoplay", "cake",
                                     "--scenes", "--input", "--print-prefs"});

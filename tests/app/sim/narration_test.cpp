@@ -103,7 +103,8 @@ TEST(Narration, AutoplayStoryHasALinePerSceneAndGestureAndEveryScenePictured) {
     if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) scenes.push_back(name);
   }
   EXPECT_EQ(pictured, scenes);
-  EXPECT_EQ(scenes.back(), "8Toppings");
+  // The last scene new to the run: it ends back at the pizzas, ready for the next one.
+  EXPECT_EQ(scenes.back(), "10Eating");
 }
 
 }  // namespace

@@ -19,6 +19,16 @@ struct SimResult {
 
   std::vector<std::string> outLines() const { return Lines(out); }
   std::vector<std::string> errLines() const { return Lines(err); }
+  // Standard error without the line the eating scene writes at error level when its cutting
+  // ends ("false"), as it was made to: it is no fault.
+  std::string unexpectedErr() const { return WithoutEatingMark(err); }
+  static std::string WithoutEatingMark(const std::string& text) {
+    std::string kept;
+    for (const std::string& line : Lines(text)) {
+      if (!line.ends_with(" s: false")) kept += line + "\n";
+    }
+    return kept;
+  }
 
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

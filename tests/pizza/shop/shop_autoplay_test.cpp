@@ -5,6 +5,7 @@
 
 #include "app/sim/autoplay/player.h"
 #include "app/sim/simulator.h"
+#include "tests/app/sim/sim_run.h"
 #include "tests/pizza/shop/shop_host.h"
 #include "tests/platform/scratch.h"
 
@@ -115,9 +116,13 @@ TEST(ShopAutoplay, TheSimulatorFromFourDollarsLeavesTheShopForTheDough) {
     const size_t shop = story.find(R"("scene":"3GroceryShop")");
     ASSERT_NE(shop, std::string::npos) << story;
     EXPECT_NE(story.find(R"("scene":"5DoughMaking")", shop), std::string::npos) << story;
-    EXPECT_NE(story.find(R"({"key":"available_dollars","value":4})"), std::string::npos)
-        << "nothing spent: " << story;
-    EXPECT_TRUE(err.str().empty()) << err.str();
+    // Nothing spent in the shop; the eating then pays 15 to 49.
+    const size_t cash = story.find(R"({"key":"available_dollars","value":)");
+    ASSERT_NE(cash, std::string::npos) << story;
+    const int dollars = std::stoi(story.substr(cash + 35));
+    EXPECT_GE(dollars, 4 + 15) << story;
+    EXPECT_LE(dollars, 4 + 49) << story;
+    EXPECT_TRUE(sim::test::SimResult::WithoutEatingMark(err.str()).empty()) << err.str();
   }
 }
 

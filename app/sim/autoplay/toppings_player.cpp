@@ -1,0 +1,87 @@
+// Plays the toppings as a child would: carries the sauce bowl onto the pizza once it has jumped
+// in, holds the grater over the pizza until the cheese is done, carries each topping's handful
+// onto the pizza when its turn comes, then presses Next. A child who wants the cake next goes
+// home. Only presses, moves and releases at objects' screen points.
+
+#include <string>
+
+#include "app/sim/autoplay/player.h"
+#include "pizza/toppings/addon_drag.h"
+#include "pizza/toppings/topping_rows.h"
+#include "pizza/toppings/toppings_names.h"
+#include "platform/engine.h"
+#include "platform/input/touch_area.h"
+
+namespace sim::autoplay {
+
+namespace {
+
+namespace names = toppings::names;
+using engine::GameObject;
+
+constexpr double kLookSeconds = 1.0;
+// Longest a child holds the grater over the pizza in one go.
+constexpr double kGrateSeconds = 6;
+
+GameObject* Shown(engine::Engine& engine, std::string_view path) {
+  GameObject* object = engine.Find(path);
+  return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+// Landed and still: its touch area is on and nothing moves it (or its bowl).
+bool Ready(Player& player, const GameObject& object) {
+  const auto* area = object.GetComponent<engine::TouchArea>();
+  const GameObject* bowl = object.parent();
+  return area && area->enabled() && !player.engine().tweens().IsTweening(object) &&
+         !(bowl && player.engine().tweens().IsTweening(*bowl)) && player.Reachable(object);
+}
+
+// Holds the grater over the pizza until it leaves (the cheese is done) or the child tires.
+void Grate(Player& player, const GameObject& grater, const GameObject& pizza) {
+  engine::HeadlessHost& host = player.host();
+  host.PressAt(host.ScreenPointOf(grater));
+  host.Frame();
+  host.MoveTo(host.ScreenPointOf(pizza));
+  host.Frame();
+  const double until = player.engine().time().time + kGrateSeconds;
+  const auto* area = grater.GetComponent<engine::TouchArea>();
+  while (area && area->enabled() && player.engine().time().time < until)
+    host.Frame();
+  host.Release();
+  host.Frame();
+}
+
+}  // namespace
+
+bool PlayToppings(Player& player) {
+  engine::Engine& engine = player.engine();
+  if (player.sceneSeconds() < kLookSeconds || Shown(engine, names::kLoading)) return false;
+  if (player.wantsCake()) return player.TapOnce(names::kHome);
+  GameObject* pizza = engine.Find(names::kPizza);
+  if (!pizza) return false;
+  if (GameObject* bowl = Shown(engine, names::kSauceBowl); bowl && Ready(player, *bowl)) {
+    player.Carry(*bowl, *pizza);
+    return true;
+  }
+  if (GameObject* grater = Shown(engine, names::kGrater); grater && Ready(player, *grater)) {
+    Grate(player, *grater, *pizza);
+    return true;
+  }
+  for (const toppings::ToppingRow& row : toppings::kToppings) {
+    GameObject* handful = Shown(engine, std::string(row.name) + names::kHandfulSuffix);
+    const auto* drag = handful ? handful->GetComponent<AddonDrag>() : nullptr;
+    if (drag && drag->is_dragable && Ready(player, *handful)) {
+      player.Carry(*handful, *pizza);
+      return true;
+    }
+  }
+  // Every offered topping is on: on to the oven.
+  for (const toppings::ToppingRow& row : toppings::kToppings) {
+    const GameObject* handful = Shown(engine, std::string(row.name) + names::kHandfulSuffix);
+    const auto* drag = handful ? handful->GetComponent<AddonDrag>() : nullptr;
+    if (drag && drag->is_dragable) return false;  // its turn has not come yet
+  }
+  return Shown(engine, names::kNext) && player.TapOnce(names::kNext, kLookSeconds);
+}
+
+}  // namespace sim::autoplay

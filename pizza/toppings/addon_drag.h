@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/drag/drag.h"
+#include "platform/core/ref.h"
+
+class IngredientsAddition;
+
+// A handful of one topping in its bowl. Let go over the pizza it puts its topping's pieces on
+// the pizza, records the topping in the game state and tells the scene; let go elsewhere it
+// hops back to where it was picked up. Exactly one of its flags is set on the scene.
+class AddonDrag : public engine::Behaviour<AddonDrag, Drag> {
+ public:
+  engine::Ref<IngredientsAddition> _ingredientsAddition;
+  bool isOnion = false;
+  bool is_olive = false;
+  bool is_capsicum = false;
+  bool is_peproni = false;
+  bool is_mushroom = false;
+  bool is_HawaiianPeperoni = false;
+  bool is_HawaiianTomatto = false;
+  bool is_HawaiianOlive = false;
+  bool is_HawaiianMiniOlive = false;
+  bool is_PeperoniSupreme = false;
+  bool is_LeavesSupreme = false;
+  bool is_OlivesSupreme = false;
+  bool is_MiniOlivesSupreme = false;
+  bool is_CapsicumSupreme = false;
+  bool is_OlivesTexan = false;
+  bool is_MiniOlivesTexan = false;
+  bool is_LeavesTexan = false;
+  bool is_PeperoniTexan = false;
+  bool is_RedCapsicumTexan = false;
+  bool is_GreenCapsicumTexan = false;
+  bool is_OrangeCapsicumTexan = false;
+  bool is_stay = false;
+
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
+  void OnTriggerStay(engine::GameObject& other) override;
+  void OnTriggerExit(engine::GameObject& other) override;
+
+ private:
+  void PutOnPizza();
+};

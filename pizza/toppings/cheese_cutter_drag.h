@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/drag/drag.h"
+#include "platform/core/ref.h"
+#include "platform/particles/particle_effect.h"
+
+class IngredientsAddition;
+
+// The cheese grater. Held over the pizza it grates: every physics step grows the cheese a little,
+// with the grating motion, falling cheese and the grating sound, until the first piece is full
+// size; then it leaves to the right and the scene brings in the toppings. Lifted off the pizza it
+// stops at once and the cheese keeps the size it has reached.
+class CheeseCutterDrag : public engine::Behaviour<CheeseCutterDrag, Drag> {
+ public:
+  static constexpr float kGrowthPerStep = 0.005f;
+  static constexpr float kLeavesX = 15;  // world units, off the right edge
+  static constexpr float kLeaveSeconds = 1;
+
+  engine::Ref<IngredientsAddition> _ingredientsAdditionScript;
+  engine::Ref<engine::ParticleEffect> par;
+  bool is_stay = false;
+
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
+  void OnTriggerStay(engine::GameObject& other) override;
+  void OnTriggerExit(engine::GameObject& other) override;
+
+ private:
+  void Grate();
+  void Complete();
+  void SetGrating(bool grating);
+};

@@ -1,0 +1,92 @@
+#include "pizza/toppings/ketchup_drag.h"
+
+#include <string>
+
+#include "core/scene_data.h"
+#include "core/sound/sound_manager.h"
+#include "pizza/toppings/ingredients_addition.h"
+#include "pizza/toppings/toppings_names.h"
+#include "platform/engine.h"
+
+void KetchupDrag::OnTriggerStay(engine::GameObject& other) {
+  if (other.name == toppings::names::kPizza) is_stay = true;
+}
+
+void KetchupDrag::OnTriggerExit(engine::GameObject& /*other*/) {
+  is_stay = false;
+}
+
+void KetchupDrag::OnPointerDown(const engine::PointerEvent& event) {
+  scene_data::SetShown(Indicator.get(), false);
+  Drag::OnPointerDown(event);
+  if (IngredientsAddition* scene = _doughMakingScript.get())
+    scene_data::SetShown(scene->handIndicator.get(), false);
+  // Picking it up is answered at once, not only when it lands.
+  if (is_dragable && SoundManager::instance) SoundManager::instance->PlayPickupSound();
+}
+
+void KetchupDrag::OnPointerUp(const engine::PointerEvent& event) {
+  if (!is_dragable) return;
+  if (is_stay) {
+    is_dragable = false;
+    SetTouchAreaOn(false);
+    ItemAddiditionFunctionality();
+    return;
+  }
+  engine().tweens().LocalRotate(gameObject(), {0, 0, 0}, kTurnSeconds);
+  Drag::OnPointerUp(event);
+}
+
+void KetchupDrag::ItemAddiditionFunctionality() {
+  StartRoutine(Pour());
+}
+
+void KetchupDrag::SetPouring(bool pouring) {
+  if (engine::ParticleEffect* stream = par.get()) {
+    if (pouring) {
+      stream->Play();
+    } else {
+      stream->Stop();
+    }
+  }
+  if (SoundManager* sounds = SoundManager::instance.get()) {
+    if (engine::AudioSource* source = sounds->liq_pour.get()) {
+      if (pouring) {
+        source->Play();
+      } else {
+        source->Stop();
+      }
+    }
+  }
+}
+
+engine::Routine KetchupDrag::Pour() {
+  IngredientsAddition* scene = _doughMakingScript.get();
+  if (!scene) engine().log().Error("toppings sauce: no scene to pour for");
+  scene_data::SetShown(scene ? scene->handIndicator.get() : nullptr, false);
+  if (SoundManager::instance) SoundManager::instance->PlayApplySound();
+  engine().tweens().LocalRotate(gameObject(), {0, 0, kPouringTilt}, kTurnSeconds);
+  if (engine::GameObject* place = scene ? scene->ketchupBowlPizaPos.get() : nullptr) {
+    engine().tweens().Move(gameObject(), place->position(), kGlideSeconds);
+  } else {
+    engine().log().Error("toppings sauce: no pouring place; pours here");
+  }
+  co_await engine::Wait(0.4);
+  SetPouring(true);
+  co_await engine::Wait(1.5);
+  scene = _doughMakingScript.get();
+  if (engine::GameObject* layer = scene ? scene->ketchupObj.get() : nullptr) {
+    engine().tweens().Scale(*layer, engine::Vec3{1, 1, 1}, kSpreadSeconds);
+  } else {
+    engine().log().Error("toppings sauce: no sauce layer on the pizza to spread");
+  }
+  if (gameObject().childCount() > 0)
+    engine().tweens().Scale(*gameObject().GetChild(0), engine::Vec3{0, 0, 0}, kSpreadSeconds);
+  co_await engine::Wait(0.8);
+  SetPouring(false);
+  co_await engine::Wait(0.5);
+  engine().tweens().LocalRotate(gameObject(), {0, 0, 0}, kTurnSeconds);
+  co_await engine::Wait(0.25);
+  engine().tweens().MoveX(gameObject(), kLeavesX, kLeaveSeconds);
+  if (IngredientsAddition* told = _doughMakingScript.get()) told->KetchupAdded();
+}

@@ -29,6 +29,23 @@ T* EntryAt(engine::Engine& engine, const std::vector<engine::Ref<T>>& list, int6
   return entry;
 }
 
+// The value at the index of a list filled on the scene (a picture per shape, say), or null with an
+// error line when the index lies outside the list.
+template <class T>
+const T* ValueAt(engine::Engine& engine, const std::vector<T>& list, int64_t index,
+                 std::string_view listName) {
+  if (index < 0 || static_cast<uint64_t>(index) >= list.size()) {
+    engine.log().Error(std::string(listName) + ": no entry " + std::to_string(index) + " among " +
+                       std::to_string(list.size()));
+    return nullptr;
+  }
+  return &list[static_cast<size_t>(index)];
+}
+
+// Gives the object's picture the named one, at its natural size; nothing when the object, its
+// picture or the name is missing.
+void ShowPicture(engine::GameObject* object, const std::string* picture);
+
 // Shows or hides an object that may be missing from the scene.
 inline void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);

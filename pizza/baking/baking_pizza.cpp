@@ -51,14 +51,6 @@ constexpr std::array<std::pair<Flag, Group>, 20> kToppings{{
     {&GameManager::isTexanPeperoniAdded, &BakingPizza::TexanPeperoniObj},
 }};
 
-void ShowPicture(engine::GameObject* object, const std::string* picture) {
-  if (!object || !picture) return;
-  if (auto* image = object->GetComponent<engine::Image>()) {
-    image->picture = *picture;
-    image->SetNativeSize();
-  }
-}
-
 void GivePiecesPicture(engine::GameObject* group, const std::string& picture) {
   if (!group) return;
   for (size_t i = 0; i < group->childCount(); ++i) {
@@ -87,18 +79,12 @@ void PlayApplySound() {
 
 const std::string* BakingPizza::PictureOfShape(const std::vector<std::string>& pictures,
                                                const char* listName) {
-  const int shape = GameManager::Instance().selectedShape;
-  if (shape < 0 || static_cast<size_t>(shape) >= pictures.size()) {
-    engine().log().Error(std::string("pizza baking: ") + listName + " has no picture for shape " +
-                         std::to_string(shape) + " among " + std::to_string(pictures.size()));
-    return nullptr;
-  }
-  return &pictures[static_cast<size_t>(shape)];
+  return scene_data::ValueAt(engine(), pictures, GameManager::Instance().selectedShape, listName);
 }
 
 void BakingPizza::Start() {
-  ShowPicture(pizza.get(), PictureOfShape(shapeSp, "shapeSp"));
-  ShowPicture(ketchupObj.get(), PictureOfShape(ketchupSp, "ketchupSp"));
+  scene_data::ShowPicture(pizza.get(), PictureOfShape(shapeSp, "shapeSp"));
+  scene_data::ShowPicture(ketchupObj.get(), PictureOfShape(ketchupSp, "ketchupSp"));
   ShowToppings();
   Play(&SoundManager::bg_4);
   engine().analytics().LogEvent("BakingPizzaScene_Start");
@@ -193,7 +179,7 @@ engine::Routine BakingPizza::BakeTheCake() {
   }
   co_await engine::Wait(kBakedAfterSeconds);
 
-  ShowPicture(bakedCheeseObj.get(), PictureOfShape(cheeseSp, "cheeseSp"));
+  scene_data::ShowPicture(bakedCheeseObj.get(), PictureOfShape(cheeseSp, "cheeseSp"));
   scene_data::SetShown(bakedCheeseObj.get(), true);
   scene_data::SetShown(UnbakedcheeseObj.get(), false);
   GivePiecesPicture(capsicumObj.get(), bakedCapsicumSp);

@@ -2,6 +2,7 @@
 
 #include "core/flow/fade_screen.h"
 #include "core/game_manager.h"
+#include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/rolling/roller_drag.h"
 #include "platform/core/weak_call.h"
@@ -23,14 +24,6 @@ constexpr double kAfterFadeSeconds = 1;
 constexpr double kHomeDelaySeconds = 2.5;
 
 // Gives the object the picture at the picture's own size.
-void ShowPicture(engine::GameObject* object, const std::string* picture) {
-  if (!object || !picture) return;
-  if (auto* image = object->GetComponent<engine::Image>()) {
-    image->picture = *picture;
-    image->SetNativeSize();
-  }
-}
-
 FadeScreen* Fade(engine::Engine& engine) {
   return engine.FindObjectOfType<FadeScreen>();
 }
@@ -38,18 +31,13 @@ FadeScreen* Fade(engine::Engine& engine) {
 
 const std::string* DoughRolling::PictureOfShape(const std::vector<std::string>& pictures,
                                                 const char* listName) {
-  const int shape = GameManager::Instance().selectedShape;
-  if (shape < 0 || static_cast<size_t>(shape) >= pictures.size()) {
-    engine().log().Error(std::string("dough rolling: ") + listName + " has no picture for shape " +
-                         std::to_string(shape) + " among " + std::to_string(pictures.size()));
-    return nullptr;
-  }
-  return &pictures[static_cast<size_t>(shape)];
+  return scene_data::ValueAt(engine(), pictures, GameManager::Instance().selectedShape, listName);
 }
 
 void DoughRolling::Start() {
   engine().analytics().LogEvent("DoughRolling");
-  ShowPicture(doughCutter.get(), PictureOfShape(doughCuttterSprites, "doughCuttterSprites"));
+  scene_data::ShowPicture(doughCutter.get(),
+                          PictureOfShape(doughCuttterSprites, "doughCuttterSprites"));
   if (SoundManager::instance) sound::Play(SoundManager::instance->bg_2);
 }
 
@@ -101,7 +89,7 @@ engine::Routine DoughRolling::introduceCutter() {
 }
 
 void DoughRolling::CutterLanded() {
-  ShowPicture(doughShape.get(), PictureOfShape(doughShapeSprites, "doughShapeSprites"));
+  scene_data::ShowPicture(doughShape.get(), PictureOfShape(doughShapeSprites, "doughShapeSprites"));
   if (doughShape) doughShape->SetActive(true);
   if (dough) dough->SetActive(false);
   if (SoundManager::instance) SoundManager::instance->PlayApplySound();

@@ -65,7 +65,7 @@ constexpr WayInScene kWayIn[] = {
     {"2PizzaSelection", 3},                    // the first card, Next, home; Back leads nowhere yet
     {"5DoughMaking", 3},    {"1_MainMenu", 0},
     {"Order", 1},                                    // continue
-    {"2_Selection", 0},     {"MainMenuUnicorn", 3},  // play, more games, privacy
+    {"2_Selection", 0},     {"MainMenuUnicorn", 4},  // play, more games, privacy, home
     {"CakeSplash", 0},      {"CakeSelectionUnicorn", 0},
 };
 

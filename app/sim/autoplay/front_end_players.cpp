@@ -14,7 +14,11 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers() {
       {"8Toppings", PlayToppings},
       {"9PizzaBaking", PlayPizzaBaking},
       {"10Eating", PlayEating},
-      {"MainMenuUnicorn", [](Player& p) { return p.TapOnce("PlayButton", kFirstLookSeconds); }},
+      // A child who wants a pizza next goes home from the cake menu for it.
+      {"MainMenuUnicorn",
+       [](Player& p) {
+         return p.TapOnce(p.wantsCake() ? "PlayButton" : "HomeButton", kFirstLookSeconds);
+       }},
       {"ModeSelection",
        [](Player& p) {
          return p.TapOnce(p.wantsCake() ? "CakeButton" : "PizzaButton", kFirstLookSeconds);

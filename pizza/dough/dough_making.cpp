@@ -5,6 +5,7 @@
 
 #include "core/feedback/pop.h"
 #include "core/flow/fade_screen.h"
+#include "core/flow/load_scene_after.h"
 #include "core/scene_data.h"
 #include "core/sound/sound_groups.h"
 #include "core/sound/sound_manager.h"
@@ -176,10 +177,5 @@ engine::Routine DoughMaking::Leave() {
 }
 
 void DoughMaking::Home() {
-  StartRoutine(HomeLater());
-}
-
-engine::Routine DoughMaking::HomeLater() {
-  co_await engine::Wait(kHomeDelaySeconds);
-  engine().LoadScene("1MainMenu");
+  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelaySeconds, "1MainMenu"));
 }

@@ -64,5 +64,4 @@ class DoughMaking : public engine::Behaviour<DoughMaking> {
   void TickPopped();
   void NextAfter(int32_t finished);
   engine::Routine Leave();
-  engine::Routine HomeLater();
 };

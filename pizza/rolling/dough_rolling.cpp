@@ -1,6 +1,7 @@
 #include "pizza/rolling/dough_rolling.h"
 
 #include "core/flow/fade_screen.h"
+#include "core/flow/load_scene_after.h"
 #include "core/game_manager.h"
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
@@ -109,10 +110,5 @@ engine::Routine DoughRolling::Leave() {
 }
 
 void DoughRolling::Home() {
-  StartRoutine(HomeLater());
-}
-
-engine::Routine DoughRolling::HomeLater() {
-  co_await engine::Wait(kHomeDelaySeconds);
-  engine().LoadScene("1MainMenu");
+  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelaySeconds, "1MainMenu"));
 }

@@ -36,7 +36,6 @@ class DoughRolling : public engine::Behaviour<DoughRolling> {
  private:
   void CutterLanded();
   engine::Routine Leave();
-  engine::Routine HomeLater();
   void StopRollingSound();
   // The picture of the chosen shape in the list, or null (logged) when the list has none.
   const std::string* PictureOfShape(const std::vector<std::string>& pictures, const char* listName);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/flow/fade_screen.h"
+#include "core/flow/load_scene_after.h"
 #include "core/game_manager.h"
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
@@ -43,10 +44,5 @@ engine::Routine ShapeSelection::SwitchScene() {
 }
 
 void ShapeSelection::Home() {
-  StartRoutine(HomeLater());
-}
-
-engine::Routine ShapeSelection::HomeLater() {
-  co_await engine::Wait(kHomeDelaySeconds);
-  engine().LoadScene("1MainMenu");
+  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelaySeconds, "1MainMenu"));
 }

@@ -31,5 +31,4 @@ class ShapeSelection : public engine::Behaviour<ShapeSelection, CardCarousel> {
 
  private:
   engine::Routine SwitchScene();
-  engine::Routine HomeLater();
 };

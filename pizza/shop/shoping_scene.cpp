@@ -5,6 +5,7 @@
 
 #include "core/feedback/pop.h"
 #include "core/flow/fade_screen.h"
+#include "core/flow/load_scene_after.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
 #include "core/saturating.h"
@@ -366,12 +367,7 @@ void ShopingScene::Home() {
   SetArrowSound(false);
   scene_data::SetShown(InputBlocker(), true);
   if (auto* fade = engine().FindObjectOfType<FadeScreen>()) fade->FadeToBlack();
-  StartRoutine(HomeLater());
-}
-
-engine::Routine ShopingScene::HomeLater() {
-  co_await engine::Wait(kHomeDelay);
-  engine().LoadScene(kHomeScene);
+  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelay, kHomeScene));
 }
 
 // --- Cheese spot ---------------------------------------------------------------------------------

@@ -93,7 +93,6 @@ class ShopingScene : public engine::Behaviour<ShopingScene> {
   engine::Routine OpenShelfLater();
   engine::Routine Checkout();
   engine::Routine Leave();
-  engine::Routine HomeLater();
 
   void SlideShelfTo(const engine::Ref<engine::GameObject>& marker, std::function<void()> done);
   void IntroSlideEnded();

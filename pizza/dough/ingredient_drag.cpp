@@ -1,5 +1,6 @@
 #include "pizza/dough/ingredient_drag.h"
 
+#include "core/feedback/pouring.h"
 #include "core/scene_data.h"
 #include "core/sound/sound_groups.h"
 #include "platform/anim/animator.h"
@@ -61,22 +62,7 @@ void IngredientDrag::ItemAddiditionFunctionality() {
 }
 
 void IngredientDrag::SetPouring(bool pouring) {
-  if (engine::ParticleEffect* stream = par.get()) {
-    if (pouring) {
-      stream->Play();
-    } else {
-      stream->Stop();
-    }
-  }
-  if (SoundManager* sounds = SoundManager::instance.get()) {
-    if (engine::AudioSource* source = (sounds->*(row_->pourSound)).get()) {
-      if (pouring) {
-        source->Play();
-      } else {
-        source->Stop();
-      }
-    }
-  }
+  feedback::SetPouring(par.get(), row_->pourSound, pouring);
   if (row_->shakes) {
     if (auto* shake = gameObject().GetComponent<engine::Animator>()) shake->SetEnabled(pouring);
   }

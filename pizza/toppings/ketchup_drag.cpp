@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/feedback/pouring.h"
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/toppings/ingredients_addition.h"
@@ -42,22 +43,7 @@ void KetchupDrag::ItemAddiditionFunctionality() {
 }
 
 void KetchupDrag::SetPouring(bool pouring) {
-  if (engine::ParticleEffect* stream = par.get()) {
-    if (pouring) {
-      stream->Play();
-    } else {
-      stream->Stop();
-    }
-  }
-  if (SoundManager* sounds = SoundManager::instance.get()) {
-    if (engine::AudioSource* source = sounds->liq_pour.get()) {
-      if (pouring) {
-        source->Play();
-      } else {
-        source->Stop();
-      }
-    }
-  }
+  feedback::SetPouring(par.get(), &SoundManager::liq_pour, pouring);
 }
 
 engine::Routine KetchupDrag::Pour() {

@@ -228,8 +228,9 @@ void BuildEatingScene(engine::Engine& engine) {
   eating.knife = knife;
   SlicesPanel(kit, canvas, eating);
   eating.particle = Celebration(engine, canvas);
-  GameObject& prompt = kit.Label(canvas, names::kPrompt, "Tap the pizza to take a bite!",
-                                 {-160, 440}, 64, layout::kInk, {1100, 120});
+  // Beside the pizza, where the slice panel stood, clear of the wall's edge.
+  GameObject& prompt = kit.Label(canvas, names::kPrompt, "Tap the pizza to take a bite!", {620, 40},
+                                 64, layout::kInk, {520, 260});
   prompt.SetActive(false);
   eating.eatTxtOnScreen = prompt;
 

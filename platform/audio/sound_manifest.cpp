@@ -1,6 +1,6 @@
 #include "platform/audio/sound_manifest.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -14,10 +14,29 @@ bool IsPlainFileName(std::string_view file) {
          file.find_first_of("/\\:") == std::string_view::npos;
 }
 
-bool ParseSeconds(const std::string& text, double* seconds) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, *seconds);
-  return error == std::errc() && stop == end && std::isfinite(*seconds) && *seconds >= 0;
+// A plain decimal, "12" or "0.044989": what the manifest writer prints. Read digit by digit
+// rather than with the floating-point from_chars, which the web toolchain's library lacks, and
+// rather than strtod, whose decimal point follows the locale.
+bool ParseSeconds(std::string_view text, double* seconds) {
+  const size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || !digits(whole) || !digits(fraction)) return false;
+  if (point != std::string_view::npos && fraction.empty()) return false;
+  // Each part as a whole number, then one division: exact for every length a clip can have.
+  const auto number = [](std::string_view part) {
+    double value = 0;
+    for (const char c : part)
+      value = value * 10 + (c - '0');
+    return value;
+  };
+  const double value = number(whole) + number(fraction) / std::pow(10.0, fraction.size());
+  *seconds = value;
+  return std::isfinite(value);
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/engine.h"
 #include "platform/input/pointer_handler.h"
@@ -37,8 +36,9 @@ bool HitsPicture(const GameObject& o, Vec3 world) {
 GameObject* Input::HitTest(const Engine& engine, Vec2 screen) {
   const Vec3 world = engine.ScreenToWorldPoint({screen.x, screen.y, 0});
   const auto ordered = ObjectsInDrawOrder(engine);
-  for (GameObject* o : std::ranges::reverse_view(ordered)) {
-    if (HitsTouchArea(*o, world) || HitsPicture(*o, world)) return o;
+  // Topmost first. Plain reverse iterators: the web toolchain's library has no reverse_view.
+  for (auto o = ordered.rbegin(); o != ordered.rend(); ++o) {
+    if (HitsTouchArea(**o, world) || HitsPicture(**o, world)) return *o;
   }
   return nullptr;
 }

@@ -42,6 +42,10 @@ TEST(SoundManifest, BadLinesAreLeftOutWithTheirLineNumber) {
       {"pop pop.wav -1", "'-1' is not a length in seconds"},
       {"pop pop.wav 0.1s", "'0.1s' is not a length in seconds"},
       {"pop pop.wav nan", "'nan' is not a length in seconds"},
+      {"pop pop.wav 1e3", "'1e3' is not a length in seconds"},
+      {"pop pop.wav 5.", "'5.' is not a length in seconds"},
+      {"pop pop.wav .5", "'.5' is not a length in seconds"},
+      {"pop pop.wav 0.1.2", "'0.1.2' is not a length in seconds"},
       {"ding ding.wav 0.5", "'ding' is listed twice; the first stands"},
   };
   for (const Case& c : cases) {

@@ -33,7 +33,7 @@ Vec2 Flipped(Vec2 uv) {
 }
 
 void PaintPicture(const PictureQuad& quad, const Letterbox& box, std::vector<Vec2>& outline,
-                  Canvas& canvas) {
+                  Canvas2D& canvas) {
   const FilledPart part = FilledPartOf(quad);
   if (part.shape == FilledPart::Shape::kNothing) return;
   const auto at = [&](Vec2 uv) { return quad.transform.Apply(quad.rect.At(uv)); };
@@ -55,7 +55,7 @@ void PaintPicture(const PictureQuad& quad, const Letterbox& box, std::vector<Vec
   canvas.DrawPicture(picture);
 }
 
-void PaintText(const TextRun& run, const Letterbox& box, Canvas& canvas) {
+void PaintText(const TextRun& run, const Letterbox& box, Canvas2D& canvas) {
   if (run.text.empty()) return;
   CanvasText text;
   text.text = run.text;
@@ -72,7 +72,7 @@ void PaintText(const TextRun& run, const Letterbox& box, Canvas& canvas) {
 
 }  // namespace
 
-void PaintDrawList(const DrawList& list, Vec2 outputSize, Canvas& canvas) {
+void PaintDrawList(const DrawList& list, Vec2 outputSize, Canvas2D& canvas) {
   const Letterbox box = Letterbox::Fit(list.screenSize, outputSize);
   const Vec2 topLeft = box.DesignToWindow({0, list.screenSize.y});
   canvas.BeginFrame({topLeft, topLeft + box.size()}, list.clearColor);

@@ -36,10 +36,10 @@ struct CanvasText {
   Color color;
 };
 
-// A 2D drawing surface with pictures and a font of its own (a browser's canvas).
-class Canvas {
+// A 2D drawing surface with pictures and a font of its own: a browser's canvas 2D context.
+class Canvas2D {
  public:
-  virtual ~Canvas() = default;
+  virtual ~Canvas2D() = default;
   // Clears the output to black, fills `screen` (output pixels, y down) with the clear colour and
   // clips every later call to it, so nothing spills into the bars.
   virtual void BeginFrame(const Rect& screen, Color clear) = 0;
@@ -50,6 +50,6 @@ class Canvas {
 
 // Paints the list letterboxed into an output of this many pixels (top left origin, y down).
 // Items that land at no drawable place (infinite or NaN positions) are left out.
-void PaintDrawList(const DrawList& list, Vec2 outputSize, Canvas& canvas);
+void PaintDrawList(const DrawList& list, Vec2 outputSize, Canvas2D& canvas);
 
 }  // namespace engine

@@ -14,7 +14,7 @@ Vec2 Apply(const CanvasMatrix& m, Vec2 p) {
 }
 
 // Keeps every call, with copies of what the views point at.
-struct RecordingCanvas : Canvas {
+struct RecordingCanvas : Canvas2D {
   struct Picture {
     std::string name;
     CanvasMatrix matrix;

@@ -1,5 +1,7 @@
 #include "scenes/build_list.h"
 
+#include "cake/baking_coming/cake_baking_coming_layout.h"
+#include "cake/mixing/ingredients_mixing_layout.h"
 #include "core/flow/loading_screen.h"
 #include "core/flow/tap_to_continue.h"
 #include "core/game_manager.h"
@@ -98,6 +100,8 @@ engine::BuildList GameBuildList() {
   add("7DoughRolling", BuildDoughRollingScene);
   add("9PizzaBaking", BuildPizzaBakingScene);
   add("10Eating", BuildEatingScene);
+  add("CakeMixing", BuildIngredientsMixingScene);
+  add("CakeBaking", BuildCakeBakingComingScene);
   return list;
 }
 

@@ -27,7 +27,7 @@ void BuildCakeBakingComingScene(engine::Engine& engine) {
                   {"Baking the cake", true,
                    [](layout::SceneKit& kit, layout::GameObject& canvas) {
                      layout::GameObject& oven =
-                         kit.Picture(canvas, "Oven", "cake_baking_coming", {0, -170}, {560, 420});
+                         kit.Picture(canvas, "Oven", "cake_baking_coming", {-80, -180}, {560, 420});
                      layout::GameObject& cake = kit.Picture(
                          oven, "RisingCake", "cake_baking_coming_cake", {-20, -40}, {240, 150});
                      cake.GetComponent<engine::Image>()->pivot = {0.5f, 0};

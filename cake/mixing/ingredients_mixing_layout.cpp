@@ -64,8 +64,8 @@ constexpr Vec2 kFruitWaitsAt{600, -180};
 constexpr Vec2 kBeaterAway{kBowlAt.x, 900};
 constexpr Vec2 kBeaterOverBowl{kBowlAt.x, 260};
 constexpr Vec2 kArmInBeater{0, -70};
-constexpr Vec2 kWhiskUp{0, -90};
-constexpr Vec2 kWhiskDown{0, -230};
+constexpr Vec2 kWhiskUp{0, -60};
+constexpr Vec2 kWhiskDown{0, -190};
 
 constexpr Vec2 kSkipAt{790, 430};
 
@@ -347,7 +347,7 @@ void BuildBeater(layout::SceneKit& kit, GameObject& canvas, IngredientsMixing& s
   // The arm holds the whisk; the head is drawn over both.
   GameObject& arm = engine.CreateObject("Arm", &beater);
   arm.localPosition = {kArmInBeater.x, kArmInBeater.y, 0};
-  GameObject& whisk = kit.Picture(arm, names::kWhisk, "cake_whisk", kWhiskUp, {120, 260});
+  GameObject& whisk = kit.Picture(arm, names::kWhisk, "cake_whisk", kWhiskUp, {120, 380});
   auto& lowers = whisk.AddComponent<mixing::TweenAnimation>();
   lowers.to = {kWhiskDown.x, kWhiskDown.y, 0};
   lowers.seconds = 0.6f;

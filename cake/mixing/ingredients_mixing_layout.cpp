@@ -10,6 +10,8 @@
 #include "cake/mixing/placed_drags.h"
 #include "cake/mixing/pouring_ingredients.h"
 #include "cake/mixing/tween_animation.h"
+#include "core/flow/back_button_unicorn.h"
+#include "core/idle/hint_animation.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -68,6 +70,10 @@ constexpr Vec2 kWhiskUp{0, -60};
 constexpr Vec2 kWhiskDown{0, -190};
 
 constexpr Vec2 kSkipAt{790, 430};
+constexpr Vec2 kBackAt{-850, 450};
+// The egg's hint nudges it for a while and then hides itself: the egg is the only thing left
+// to take by then.
+constexpr float kEggHintSeconds = 4;
 
 struct Pouring {
   const char* name;
@@ -398,7 +404,11 @@ void BuildIngredientsMixingScene(engine::Engine& engine) {
   scene.milkIndicator = HintHand(kit, canvas, names::kMilkHint, kMilkAt, mouth);
   scene.bakingPowderIndicator =
       HintHand(kit, canvas, names::kBakingPowderHint, kSaltAt + kBakingPowderBesideSalt, mouth);
-  scene.eggIndicator = HintHand(kit, canvas, names::kEggHint, kEggAt, kEggOnRim);
+  GameObject& eggHint = kit.Picture(canvas, names::kEggHint, "hand", kEggAt, {140, 160});
+  eggHint.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
+  idle::AddHintAnimation(eggHint, kEggHintSeconds, idle::Mode::kCake);
+  eggHint.SetActive(false);
+  scene.eggIndicator = eggHint;
   scene.butterIndicator =
       HintHand(kit, canvas, names::kButterHint, kButterHolderAt + kButterOnHolder, mouth);
   scene.fruitInd = HintHand(kit, canvas, names::kFruitHint, kFruitWaitsAt, mouth);
@@ -408,6 +418,9 @@ void BuildIngredientsMixingScene(engine::Engine& engine) {
   layout::AnswerEachPress(skip, layout::Mode::kCake);
   skip.SetActive(false);
   scene.skipbutton = skip;
+  auto& back = engine.CreateObject("BackButtonUnicorn").AddComponent<unicorn::BackButtonUnicorn>();
+  kit.Button(canvas, names::kBack, "btn_back", kBackAt, {180, 180}, back,
+             &unicorn::BackButtonUnicorn::ButtonClicked);
   scene.LoadingPanel = kit.LoadingPanel(names::kNextScene);
   kit.Fade();
 }

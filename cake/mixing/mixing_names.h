@@ -22,6 +22,7 @@ inline constexpr const char* kMixingLayer = "MixingLayer";
 inline constexpr const char* kBeater = "Beater";
 inline constexpr const char* kWhisk = "Whisk";
 inline constexpr const char* kSkip = "SkipButton";
+inline constexpr const char* kBack = "BackButton";  // to the cake selection
 inline constexpr const char* kLoading = "LoadingScreen";
 // The hints, in the order the steps show them.
 inline constexpr const char* kFlourHint = "FlourHint";

@@ -263,7 +263,7 @@ void BuildEgg(layout::SceneKit& kit, GameObject& canvas, GameObject& content,
   scene.eggholder =
       kit.Picture(canvas, names::kEggHolder, "cake_egg_holder", kEggHolderAt, {180, 110});
   GameObject& egg = kit.Picture(canvas, names::kEgg, "cake_egg", kEggAt, {120, 150});
-  Ingredient<EggDrag>(egg, {150, 170}, scene);
+  Ingredient<EggDrag>(egg, {170, 180}, scene);
   scene.egg = egg;
   // The breaking egg: its third child is what drops into the bowl.
   GameObject& breaking = engine.CreateObject("EggBreaking", &egg);

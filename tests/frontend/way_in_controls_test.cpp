@@ -67,6 +67,8 @@ constexpr WayInScene kWayIn[] = {
     {"Order", 1},                                    // continue
     {"2_Selection", 0},     {"MainMenuUnicorn", 4},  // play, more games, privacy, home
     {"CakeSplash", 0},      {"CakeSelectionUnicorn", 0},
+    {"CakeMixing", 1},  // back; the skip button shows from the second visit
+    {"CakeBaking", 1},  // continue
 };
 
 // A finger on any button of the way in reaches it, darkens it while held, and is answered by a
@@ -106,6 +108,7 @@ TEST(WayIn, AButtonThatWaitsKeepsMovingThroughTheWait) {
   const Case cases[] = {
       {"ModeSelection", "Canvas/HomeButton", 0.5},
       {"2PizzaSelection", "Canvas/HomeButton", 2.5},
+      {"CakeBaking", "Canvas/TapToContinue/ContinueButton", 0.5},
       {"Order", "Canvas/TapToContinue/ContinueButton", 0.5},
   };
   for (const Case& c : cases) {

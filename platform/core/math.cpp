@@ -61,4 +61,13 @@ Mat4 Mat4::Inverse(bool* invertible) const {
   return out;
 }
 
+bool Mat4::PointOnPlane(Vec3 world, Vec2* local) const {
+  const float a = m[0][0], b = m[1][0], d = m[0][1], e = m[1][1];
+  const float det = a * e - b * d;
+  if (std::fabs(det) <= 1e-12f) return false;
+  const float x = world.x - t.x, y = world.y - t.y;
+  *local = {(e * x - b * y) / det, (a * y - d * x) / det};
+  return true;
+}
+
 }  // namespace engine

@@ -92,6 +92,29 @@ TEST(Input, APictureWithAMinimumHitSizeTakesPressesAroundItsSmallPicture) {
   EXPECT_TRUE(tapAt({centre.x + 82, centre.y}).empty()) << "the box is 160 px, centred";
 }
 
+// A flat object's z scale plays no part in where a finger touches it: a button breathing towards
+// (s, s, 0) stays pressable; one squashed flat in x is seen edge-on and takes nothing.
+TEST(Input, ThePlaneOfAPictureOrTouchAreaIsTouchedWhateverItsZScale) {
+  InputScene s;
+  auto& canvas = s.f.Object("Canvas").object();
+  canvas.AddComponent<engine::Canvas>();
+  GameObject& picture = s.f.Object("Picture", &canvas).At(-600, 0).Picture("dot", {200, 200});
+  picture.AddComponent<kit::Probe>("Picture", s.calls);
+  picture.GetComponent<engine::Image>()->raycastTarget = true;
+  for (GameObject* object : {&picture, &s.front.gameObject()}) {
+    SCOPED_TRACE(object->name);
+    object->localScale = {1.05f, 1.05f, 0};
+    s.calls->clear();
+    s.f.Tap(*object);
+    EXPECT_EQ(Touches(s.calls).size(), 2u) << "pressed and released";
+    object->localScale = {0, 1, 1};
+    s.calls->clear();
+    s.f.Tap(*object);
+    for (const std::string& touch : Touches(s.calls))
+      EXPECT_FALSE(touch.starts_with(object->name + ":")) << touch;
+  }
+}
+
 TEST(Input, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
   InputScene s;
   const auto frontPoint = s.f.ScreenPointOf(s.front.gameObject());

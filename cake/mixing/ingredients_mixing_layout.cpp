@@ -12,6 +12,7 @@
 #include "cake/mixing/tween_animation.h"
 #include "core/flow/back_button_unicorn.h"
 #include "core/idle/hint_animation.h"
+#include "core/idle/idle_breath.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -280,6 +281,7 @@ void BuildEgg(layout::SceneKit& kit, GameObject& canvas, GameObject& content,
       kit.Button(canvas, names::kTapButtonForEgg, "cake_btn_tap", kEggOnRim + kTapButtonAt,
                  {200, 200}, scene, &IngredientsMixing::EggTap);
   layout::AnswerEachPress(tap, layout::Mode::kCake);
+  tap.AddComponent<unicorn::My_IdleBreathUnicorn>().is_level_2 = true;
   tap.SetActive(false);
   scene.tapButtonForEgg = tap;
   scene.eggTapInd =
@@ -416,6 +418,7 @@ void BuildIngredientsMixingScene(engine::Engine& engine) {
   GameObject& skip = kit.Button(canvas, names::kSkip, "dough_btn_skip", kSkipAt, {170, 90}, scene,
                                 &IngredientsMixing::Skip);
   layout::AnswerEachPress(skip, layout::Mode::kCake);
+  skip.AddComponent<unicorn::My_IdleBreathUnicorn>().is_level_1 = true;
   skip.SetActive(false);
   scene.skipbutton = skip;
   auto& back = engine.CreateObject("BackButtonUnicorn").AddComponent<unicorn::BackButtonUnicorn>();

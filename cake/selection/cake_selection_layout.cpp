@@ -5,9 +5,14 @@
 
 #include "cake/selection/cake_selection.h"
 #include "cake/selection/cake_selection_names.h"
+#include "core/flow/back_button_unicorn.h"
+#include "core/idle/hint_animation.h"
+#include "core/idle/idle_breath.h"
+#include "core/idle/spin.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "platform/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
 using layout::GameObject;
@@ -28,9 +33,11 @@ constexpr float kRowY[] = {150, -260};
 constexpr Vec2 kButtonSize{300, 300};
 // The badge sits on the button's top right corner, over the card's edge.
 constexpr Vec2 kBadgeAt{105, 115};
-// The hand lies in the gap beside the first cake and points left at it.
+// The hand lies in the gap beside the first cake and points left at it, bobbing, until the first
+// choice ever or the end of its clip.
 constexpr Vec2 kHandAt{-360, 140};
 constexpr float kHandTurn = 90;  // degrees: its fingertip, drawn at the top, points left
+constexpr float kHandSeconds = 10;
 
 // Over the scene, under the loading canvas.
 constexpr int kFadingSortingOrder = 100;
@@ -43,6 +50,8 @@ GameObject& CakeButton(layout::SceneKit& kit, GameObject& canvas, CakeSelection&
                        int cake) {
   GameObject& button = kit.Button(canvas, names::Button(cake), kCakePictures[cake], ButtonAt(cake),
                                   kButtonSize, selection, &CakeSelection::SelectCake, cake);
+  // Each cake breathes gently, inviting a tap; the chosen one's pop takes over from it.
+  button.AddComponent<unicorn::My_IdleBreathUnicorn>().is_level_1 = true;
   // The first child: the badge of a cake not made yet, which a finished cake loses.
   GameObject& badge = kit.Picture(button, "Badge", "cake_badge_new", kBadgeAt, {150, 110});
   kit.Label(badge, "Label", "New", {0, 6}, 40, engine::Color::White(), {120, 60});
@@ -65,7 +74,14 @@ void BuildCakeSelectionScene(engine::Engine& engine) {
   GameObject& hand = kit.Picture(canvas, names::kHand, "hand", kHandAt, {140, 160});
   hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
   hand.localEulerAngles = {0, 0, kHandTurn};
+  idle::AddHintAnimation(hand, kHandSeconds, idle::Mode::kCake);
   selection.HandInd = hand;
+
+  // Back to the choice of pizza or cake.
+  GameObject& back = kit.Button(canvas, names::kBack, "btn_back", {-820, 420}, {180, 180});
+  auto& backButton = back.AddComponent<unicorn::BackButtonUnicorn>();
+  back.GetComponent<engine::Button>()->onClick.Bind(backButton,
+                                                    &unicorn::BackButtonUnicorn::ButtonClicked);
 
   selection.LoadingPanel = kit.LoadingPanel(names::kNextScene);
 

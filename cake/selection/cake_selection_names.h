@@ -17,6 +17,7 @@ inline constexpr const char* kNextScene = "CakeMixing";
 inline constexpr const char* kHand = "HandInd";
 inline constexpr const char* kFadingLayer = "FadingLayer";
 inline constexpr const char* kLoading = "LoadingScreen";
+inline constexpr const char* kBack = "BackButton";
 
 // The button of a cake index; its first child is the badge a finished cake loses.
 inline std::string Button(int cake) {

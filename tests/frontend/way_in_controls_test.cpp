@@ -66,7 +66,7 @@ constexpr WayInScene kWayIn[] = {
     {"5DoughMaking", 3},    {"1_MainMenu", 0},
     {"Order", 0},                                         // it runs by itself
     {"2_Selection", 0},     {"MainMenuUnicorn", 4},       // play, more games, privacy, home
-    {"CakeSplash", 0},      {"CakeSelectionUnicorn", 6},  // the six cakes
+    {"CakeSplash", 0},      {"CakeSelectionUnicorn", 7},  // the six cakes, back
     {"CakeMixing", 1},                                    // continue, until the mixing lands
 };
 

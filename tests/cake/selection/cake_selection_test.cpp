@@ -159,7 +159,7 @@ TEST(CakeSelectionScene, ASecondTapDuringTheScalingOrTheWaitDoesNothing) {
     EXPECT_EQ(s.EventCount("CakeSelectionEnd"), 1);
     EXPECT_FLOAT_EQ(s.Button(2).localScale.x, 1.1f);
     if (c.second != 2) {
-      EXPECT_FLOAT_EQ(s.Button(c.second).localScale.x, 1);
+      EXPECT_LT(s.Button(c.second).localScale.x, 1.05f) << "breathing, not popped";
     }
     EXPECT_TRUE(s.Shown(names::kLoading));
     for (int cake = 0; cake < kCakes; ++cake)

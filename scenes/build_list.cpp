@@ -2,17 +2,13 @@
 
 #include "cake/baking_coming/cake_baking_coming_layout.h"
 #include "cake/mixing/ingredients_mixing_layout.h"
-#include "core/flow/loading_screen.h"
-#include "core/flow/tap_to_continue.h"
+#include "cake/order/order_layout.h"
+#include "cake/selection/cake_selection_layout.h"
 #include "core/game_manager.h"
-#include "core/layout/press_answer.h"
-#include "frontend/coming_soon/coming_soon_layout.h"
 #include "frontend/consent/consent_layout.h"
 #include "frontend/main_menu/main_menu_layout.h"
 #include "frontend/mode_selection/mode_selection_layout.h"
-#include "frontend/splash/splash.h"
 #include "frontend/splash/splash_layout.h"
-#include "frontend/splash/unicorn_splash_unicorn.h"
 #include "pizza/baking/baking_pizza_layout.h"
 #include "pizza/dough/dough_making_layout.h"
 #include "pizza/eating/eating_layout.h"
@@ -20,10 +16,8 @@
 #include "pizza/selection/pizza_selection_layout.h"
 #include "pizza/shape/shape_selection_layout.h"
 #include "pizza/shop/shop_layout.h"
-#include "pizza/shop/shop_names.h"
 #include "pizza/toppings/toppings_layout.h"
 #include "platform/engine.h"
-#include "platform/ui/button.h"
 
 namespace scenes {
 
@@ -36,41 +30,6 @@ engine::BuildList::Builder WithGameState(engine::BuildList::Builder build) {
     GameManager::BindPreferences(&engine.preferences());
     build(engine);
   };
-}
-
-// Stand-ins for the scenes still being made. Each moves on by itself to somewhere sensible.
-// A stand-in that moves on to the next build position after a moment, with a bar that shows it
-// is going: it must sit just before the scene it leads to.
-void NextPositionStandIn(engine::Engine& engine, const char* title, bool cake) {
-  BuildComingSoon(engine, {title, cake, [](layout::SceneKit& kit, layout::GameObject& c) {
-                             // Over the bare wall, clear of the bucket on the floor.
-                             engine::Image& bar = kit.FillBar(c, "Bar", {0, -200});
-                             bar.gameObject().AddComponent<Splash>().fillBar = bar;
-                           }});
-}
-
-void OrderStandIn(engine::Engine& engine) {
-  BuildComingSoon(
-      engine,
-      {"Cake orders", true, [](layout::SceneKit& kit, layout::GameObject& c) {
-         auto& e = kit.engine();
-         auto& onwards = e.CreateObject("Onwards");
-         onwards.AddComponent<unicorn::splashUnicorn>().main_scene = "2_Selection";
-         // A tap shows the short loading overlay before the timer moves on.
-         auto& overlay = kit.FullScreen(kit.LoadingCanvas(), "ShortLoading", "loading_panel");
-         auto& shortLoading = overlay.AddComponent<LoadingNew>();
-         shortLoading.LoadingObject = overlay;
-         shortLoading.FillBar = kit.FillBar(overlay, "Bar", {0, -380});
-         overlay.SetActive(false);
-         auto& panel = e.CreateObject("TapToContinue", &c);
-         auto& tap = panel.AddComponent<TapToContinue>();
-         tap.AdLoadingObject = overlay;
-         auto& button = kit.Button(panel, "ContinueButton", "btn_continue", {0, -150}, {260, 260},
-                                   tap, &TapToContinue::OnClickContinue);
-         // The panel waits half a second before it shows anything: the button
-         // clicks and throbs meanwhile.
-         layout::AnswerEachPress(button, layout::Mode::kCake, layout::Answer::kClickAndThrob);
-       }});
 }
 
 }  // namespace
@@ -90,10 +49,10 @@ engine::BuildList GameBuildList() {
   add("3GroceryShop", BuildShopScene);
   add("8Toppings", BuildToppingsScene);
   add("1_MainMenu", BuildWelcomeBackSplash);
-  add("Order", OrderStandIn);
+  add("Order", BuildOrderScene);
   add("2_Selection", BuildCakeSplashNew);
-  add("CakeSelectionUnicorn", [](engine::Engine& e) { NextPositionStandIn(e, "Cake shop", true); });
-  add("MainMenuUnicorn", BuildCakeMainMenuScene);  // must follow the cake shop stand-in
+  add("CakeSelectionUnicorn", BuildCakeSelectionScene);
+  add("MainMenuUnicorn", BuildCakeMainMenuScene);
   add("CakeSplash", BuildCakeSplash);
   add("5DoughMaking", BuildDoughMakingScene);
   add("6ShapeSelection", BuildShapeSelectionScene);

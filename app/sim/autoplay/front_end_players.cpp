@@ -15,6 +15,7 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers() {
       {"9PizzaBaking", PlayPizzaBaking},
       {"10Eating", PlayEating},
       {"CakeMixing", PlayCakeMixing},
+      {"CakeSelectionUnicorn", PlayCakeSelection},
       // A child who wants a pizza next goes home from the cake menu for it.
       {"MainMenuUnicorn",
        [](Player& p) {

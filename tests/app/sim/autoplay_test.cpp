@@ -97,5 +97,45 @@ TEST(Autoplay, EachRoundPlaysItsOwnPizzaAndTheLastOneRepeats) {
                                       R"("event":"LevelStart1"})"}));
 }
 
+// The same for the cakes: each cake round taps the cake of its round, after a look at them.
+TEST(Autoplay, EachCakeRoundTapsItsOwnCakeAndTheLastOneRepeats) {
+  const SimResult run =
+      RunGame({"--autoplay", "cake", "--rounds", "4", "--cake", "1,4", "--scenes", "--input"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> cakes;
+  double opened = -1;
+  bool choosing = false;
+  for (const std::string& line : run.outLines()) {
+    const double t = std::stod(line.substr(5));
+    if (line.find(R"("scene":)") != std::string::npos) {
+      choosing = line.find(R"("scene":"CakeSelectionUnicorn")") != std::string::npos;
+      opened = t;
+    }
+    if (!choosing || line.find(R"("release")") == std::string::npos) continue;
+    EXPECT_GE(t - opened, 2 - 1e-6) << "a look at the cakes first";
+    cakes.push_back(line.substr(line.rfind(':') + 1));
+  }
+  EXPECT_EQ(cakes, (std::vector<std::string>{R"("CakeButton1"})", R"("CakeButton4"})",
+                                             R"("CakeButton4"})", R"("CakeButton4"})"}));
+  EXPECT_TRUE(run.unexpectedErr().empty()) << run.err;
+}
+
+// A cake round is played through the mixing, as a child plays it (the skip button that the second
+// visit offers is left alone), to the oven.
+TEST(Autoplay, EachCakeRoundIsMixedAndEndsAtTheOven) {
+  const SimResult run =
+      RunGame({"--autoplay", "cake", "--rounds", "2", "--cake", "1,4", "--scenes", "--events"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto story = Story(run);
+  const std::vector<std::string> round = {
+      R"("scene":"Order"})", R"("scene":"CakeSelectionUnicorn"})", R"("scene":"CakeMixing"})",
+      R"("event":"UnicornIngredientsMixing"})", R"("scene":"CakeBaking"})"};
+  std::vector<std::string> twice = round;
+  twice.insert(twice.end(), round.begin(), round.end());
+  EXPECT_TRUE(InOrder(story, twice)) << run.out;
+  EXPECT_EQ(run.out.find("UnicornIngredientsMixingEnd"), std::string::npos) << "no skip";
+  EXPECT_TRUE(run.unexpectedErr().empty()) << run.err;
+}
+
 }  // namespace
 }  // namespace sim::test

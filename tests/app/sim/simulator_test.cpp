@@ -153,7 +153,7 @@ TEST(Simulator, CorruptPreferencesAreSetAsideAndTheRunGoesOn) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(ReadFile(scratch.path() / "prefs.json.corrupt"), "{\"LampToggles\": 4");
     EXPECT_EQ(FileNamesIn(scratch.path()),
-              (std::vector<std::string>{"prefs.json", "prefs.json.corrupt"}));
+              (std::vector<std::string>{"prefs.json", "prefs.json.corrupt", "prefs.lock"}));
     // With --log the error is a log line; without, it still reaches standard error.
     const std::string expected = withLog ? R"({"t":0.000,"level":"error","msg":"preferences file )"
                                          : "kitchen-sim: error at 0.000 s: preferences file ";

@@ -59,7 +59,15 @@ engine::Routine PouringDrag::Pour() {
   engine().tweens().LocalRotate(gameObject(), {0, 0, 0}, kRightingSeconds);
   co_await engine::Wait(kRightingSeconds);
   gameObject().SetPosition(old_position);
-  if (row_->restSeconds > 0) co_await engine::Wait(row_->restSeconds);
+  if (row_->restSeconds <= 0) {
+    OpenNextStep();
+    co_return;
+  }
+  co_await engine::Wait(row_->restSeconds);
+  OpenNextStep();
+}
+
+void PouringDrag::OpenNextStep() {
   if (IngredientsMixing* told = Scene("open the next step for")) (told->*(row_->next))();
 }
 

@@ -47,6 +47,7 @@ class PouringDrag : public BowlDrag {
   // next step.
   engine::Routine Pour();
   void SetPouring(bool pouring);
+  void OpenNextStep();
 
   const PourRow* row_;
 };

@@ -126,6 +126,27 @@ TEST(Input, ObjectsAreHitWhereTheyShowWhateverTheirDepth) {
   EXPECT_FALSE(hitAt(60));
 }
 
+// A scene load lifts the finger: whoever watches the input hears the release, with the object
+// that was pressed; the scene that goes hears nothing more.
+TEST(Input, ASceneLoadLiftsAHeldFingerAndSaysSo) {
+  kit::Fixture::Options options;
+  options.extraScenes = {"Next"};
+  kit::Fixture f(options);
+  auto calls = std::make_shared<std::vector<std::string>>();
+  GameObject& button = f.Object("Button").Touch(2, 2).Add<kit::Probe>("Button", calls).gameObject();
+  std::vector<std::string> heard;
+  f.engine().input().SetObserver([&](std::string_view kind, const GameObject* target, Vec2) {
+    heard.push_back(std::string(kind) + " " + (target ? target->name : "nothing"));
+  });
+  f.Press(button);
+  f.Frame();
+  f.engine().LoadScene("Next");
+  f.Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"press Button", "lift Button"}));
+  EXPECT_FALSE(f.engine().input().pointerHeld());
+  EXPECT_EQ(Touches(calls), std::vector<std::string>{"Button:Down"});
+}
+
 TEST(Input, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
   InputScene s;
   const auto frontPoint = s.f.ScreenPointOf(s.front.gameObject());

@@ -11,6 +11,7 @@
 #include "core/pref_keys.h"
 #include "core/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/particles/particle_effect.h"
 #include "platform/prefs/preferences.h"
 #include "platform/render/picture_catalogue.h"
 #include "platform/ui/image.h"
@@ -195,6 +196,70 @@ TEST(CakeDecoration, TheToppersPopAsTheyLand) {
     d.host().RunFor(0.3);
     EXPECT_FLOAT_EQ(layer.localScale.x, 1);
   }
+}
+
+// The rectangle a picture covers on the design screen.
+struct ScreenBox {
+  engine::Vec2 min, max;
+  bool Overlaps(const ScreenBox& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+};
+ScreenBox BoxOf(DecorationHost& d, const GameObject& object) {
+  const auto& image = *object.GetComponent<engine::Image>();
+  const engine::Vec3 a = object.TransformPoint({-image.size.x / 2, -image.size.y / 2, 0});
+  const engine::Vec3 b = object.TransformPoint({image.size.x / 2, image.size.y / 2, 0});
+  const engine::Vec3 sa = d.engine().WorldToScreenPoint(a);
+  const engine::Vec3 sb = d.engine().WorldToScreenPoint(b);
+  return {{std::min(sa.x, sb.x), std::min(sa.y, sb.y)},
+          {std::max(sa.x, sb.x), std::max(sa.y, sb.y)}};
+}
+
+// Whichever items are on it, the cake stays in full view beside the grid on show and above the
+// tabs, so the child sees each choice land; and it stays on the screen.
+TEST(CakeDecoration, TheShownGridAndTheTabsLeaveTheDecoratedCakeInView) {
+  DecorationHost d;
+  const ScreenBox screen{{0, 0}, {1920, 1080}};
+  for (int item = 0; item < decoration::kItemsPerCategory; ++item) {
+    SCOPED_TRACE(item);
+    for (int c = 0; c < kCategories; ++c) {
+      d.Apply(c, item);
+      d.host().RunFor(0.5);  // the toppers' pops are over
+      const ScreenBox panel = BoxOf(d, *d.Find(Grid(c)).GetChild(0));
+      std::vector<ScreenBox> controls{panel};
+      for (int t = 0; t < kCategories; ++t)
+        controls.push_back(BoxOf(d, d.Find(Tab(t))));
+      controls.push_back(BoxOf(d, d.Find(names::kBack)));
+      controls.push_back(BoxOf(d, d.Find(names::kSubmit)));
+      d.Find("Canvas/Cake").ForEachInSubtree([&](GameObject& part) {
+        const auto* image = part.GetComponent<engine::Image>();
+        if (!image || !image->enabled()) return;
+        const ScreenBox box = BoxOf(d, part);
+        for (const ScreenBox& control : controls)
+          EXPECT_FALSE(box.Overlaps(control)) << part.name << " is covered";
+        EXPECT_TRUE(box.min.x >= screen.min.x && box.min.y >= screen.min.y &&
+                    box.max.x <= screen.max.x && box.max.y <= screen.max.y)
+            << part.name << " leaves the screen";
+      });
+    }
+  }
+}
+
+// About one apply in three is cheered as well: the appreciation sound and its confetti.
+TEST(CakeDecoration, AboutOneApplyInThreeIsCheered) {
+  DecorationHost d;
+  d.engine().random().Seed(11);
+  engine::ParticleEffect& confetti = *unicorn::SoundManagerUnicorn::instance->confeti[0];
+  int cheered = 0;
+  constexpr int kApplies = 300;
+  for (int i = 0; i < kApplies; ++i) {
+    confetti.Stop();
+    confetti.Clear();
+    d.scene().ApplyToppings(i % decoration::kItemsPerCategory);
+    if (confetti.isPlaying()) ++cheered;
+  }
+  EXPECT_GT(cheered, kApplies / 3 - 25);
+  EXPECT_LT(cheered, kApplies / 3 + 25);
 }
 
 // Whatever the order of the categories, the submit button shows on the tap that applies the last

@@ -19,14 +19,14 @@ namespace decoration {
 // What one category's apply operation changes. What the seven share is written once, in
 // Decoration::Apply; this table says where they differ.
 struct Category {
-  const char* name;  // for error lines
-  int grid;          // its grid's index in gridsList
-  Decoration::Picture Decoration::*layer;
+  const char* name;                                  // for error lines
+  int grid;                                          // its grid's index in gridsList
+  Decoration::Picture Decoration::*layer = nullptr;  // none for the bunting
   Decoration::Pictures Decoration::*pictures;
   bool Decoration::*applied;
-  bool eachChild;   // the layer is a parent: every child of the layer object takes the picture
-  bool nativeSize;  // resized to the picture's own size
-  bool pops;
+  bool eachChild = false;   // every child of the bunting takes the picture
+  bool nativeSize = false;  // resized to the picture's own size
+  bool pops = false;
 };
 
 }  // namespace decoration
@@ -37,38 +37,46 @@ using decoration::Category;
 using D = Decoration;
 
 // In tab order.
-constexpr Category kStand{"cakeStandSprites", 0,     &D::cakeStand, &D::cakeStandSprites,
-                          &D::standApplied,   false, false,         false};
-constexpr Category kToppings{"toppingsSprites",
-                             1,
-                             &D::toppingLayer,
-                             &D::toppingsSprites,
-                             &D::toppingsApplied,
-                             false,
-                             false,
-                             false};
-constexpr Category kEyes{"eyesSprites",   2,     &D::eyesLayer, &D::eyesSprites,
-                         &D::eyesApplied, false, false,         false};
-constexpr Category kBunties{"buntiesSprites",   3,    nullptr, &D::buntiesSprites,
-                            &D::buntiesApplied, true, true,    false};
-constexpr Category kCupCake{"cupcakeSprites",
-                            4,
-                            &D::cupcakeLayer,
-                            &D::cupcakeSprites,
-                            &D::cupcakeApplied,
-                            false,
-                            false,
-                            true};
-constexpr Category kStick{"stickSprites",   5,     &D::stickLayer, &D::stickSprites,
-                          &D::stickApplied, false, false,          true};
-constexpr Category kUnicorn{"unicronSprites",
-                            6,
-                            &D::unicornLayer,
-                            &D::unicronSprites,
-                            &D::unicornApplied,
-                            false,
-                            true,
-                            true};
+constexpr Category kStand{.name = "cakeStandSprites",
+                          .grid = 0,
+                          .layer = &D::cakeStand,
+                          .pictures = &D::cakeStandSprites,
+                          .applied = &D::standApplied};
+constexpr Category kToppings{.name = "toppingsSprites",
+                             .grid = 1,
+                             .layer = &D::toppingLayer,
+                             .pictures = &D::toppingsSprites,
+                             .applied = &D::toppingsApplied};
+constexpr Category kEyes{.name = "eyesSprites",
+                         .grid = 2,
+                         .layer = &D::eyesLayer,
+                         .pictures = &D::eyesSprites,
+                         .applied = &D::eyesApplied};
+constexpr Category kBunties{.name = "buntiesSprites",
+                            .grid = 3,
+                            .pictures = &D::buntiesSprites,
+                            .applied = &D::buntiesApplied,
+                            .eachChild = true,
+                            .nativeSize = true};
+constexpr Category kCupCake{.name = "cupcakeSprites",
+                            .grid = 4,
+                            .layer = &D::cupcakeLayer,
+                            .pictures = &D::cupcakeSprites,
+                            .applied = &D::cupcakeApplied,
+                            .pops = true};
+constexpr Category kStick{.name = "stickSprites",
+                          .grid = 5,
+                          .layer = &D::stickLayer,
+                          .pictures = &D::stickSprites,
+                          .applied = &D::stickApplied,
+                          .pops = true};
+constexpr Category kUnicorn{.name = "unicronSprites",
+                            .grid = 6,
+                            .layer = &D::unicornLayer,
+                            .pictures = &D::unicronSprites,
+                            .applied = &D::unicornApplied,
+                            .nativeSize = true,
+                            .pops = true};
 
 constexpr std::array<const Category*, decoration::kCategoryCount> kCategories{
     &kStand, &kToppings, &kEyes, &kBunties, &kCupCake, &kStick, &kUnicorn};

@@ -48,26 +48,47 @@ std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::pa
     return fail("cannot create preferences directory " + directory.string() + ": " + ec.message());
   }
   std::string problem;
-  if (!ProbeWritable(directory / (std::string(kFileName) + ".probe"), &problem)) {
+  if (!ProbeWritable(directory, std::string(kFileName) + ".probe", &problem)) {
     return fail("preferences directory " + directory.string() + " is not writable: " + problem);
   }
   return std::make_unique<FilePreferences>(directory, log);
 }
 
 FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
-    : file_(directory / kFileName),
-      temporary_(directory / (std::string(kFileName) + ".tmp")),
-      log_(log) {
+    : file_(directory / kFileName), log_(log) {
+  std::string problem;
+  switch (ExclusiveFileLock::TryAcquire(directory / kLockName, &lock_, &problem)) {
+    case ExclusiveFileLock::Result::kAcquired:
+      break;
+    case ExclusiveFileLock::Result::kHeldElsewhere:
+      log_.Info("the saved game in " + directory.string() +
+                " is in use by another copy of the game; this one plays without saving");
+      break;
+    case ExclusiveFileLock::Result::kFailed:
+      // A folder that cannot be locked (some network filesystems) is still saved into: one copy
+      // of the game is by far the usual case.
+      log_.Error("preferences are saved without a lock (" + problem +
+                 "); a second copy of the game could overwrite them");
+      ownsWithoutLock_ = true;
+      break;
+  }
   Load();
 }
 
 void FilePreferences::Load() {
   std::string contents, problem;
-  switch (ReadWholeFile(file_, &contents, &problem)) {
+  switch (ReadWholeFile(file_, &contents, &problem, kMaxFileBytes)) {
     case ReadResult::kMissing:
       return;
     case ReadResult::kFailed:
       SetAside("cannot be read (" + problem + ")");
+      return;
+    case ReadResult::kRefused:
+      // Not ours to move or replace: whatever it is stays as it is.
+      savingBlocked_ = true;
+      log_.Error("preferences file " + file_.string() + " is not read (" + problem +
+                 "); the game starts with defaults and leaves it as it is, so preferences will "
+                 "not be saved this session");
       return;
     case ReadResult::kRead:
       break;
@@ -81,6 +102,11 @@ void FilePreferences::Load() {
 
 void FilePreferences::SetAside(std::string_view problem) {
   const std::string what = "preferences file " + file_.string() + " " + std::string(problem);
+  if (!owner()) {
+    // The copy that owns the folder deals with it.
+    log_.Error(what + "; this copy of the game starts with defaults and leaves it as it is");
+    return;
+  }
   const auto target = FreeSetAsideName(file_);
   std::string failure;
   if (!target) {
@@ -104,13 +130,14 @@ void FilePreferences::SetInt(std::string_view key, int value) {
     return;
   }
   values_.SetInt(key, value);
+  if (!owner()) return;  // said once, when the store was opened
   if (savingBlocked_) {
     log_.Error("preference " + QuotedJsonString(key) + " kept in memory only: " + file_.string() +
-               " could not be moved aside");
+               " is left as it was found");
     return;
   }
   std::string error;
-  if (!ReplaceFileAtomically(file_, temporary_, WritePreferencesJson(values_.values()), &error)) {
+  if (!ReplaceFileAtomically(file_, WritePreferencesJson(values_.values()), &error)) {
     log_.Error("could not save preferences to " + file_.string() + " (" + error + "); " +
                QuotedJsonString(key) + " is kept in memory only");
   }

@@ -1,5 +1,6 @@
 #include "scenes/build_list.h"
 
+#include "cake/decoration/decoration_layout.h"
 #include "core/flow/loading_screen.h"
 #include "core/flow/tap_to_continue.h"
 #include "core/game_manager.h"
@@ -98,6 +99,7 @@ engine::BuildList GameBuildList() {
   add("7DoughRolling", BuildDoughRollingScene);
   add("9PizzaBaking", BuildPizzaBakingScene);
   add("10Eating", BuildEatingScene);
+  add("CakeDecoration", BuildDecorationScene);
   return list;
 }
 

@@ -82,5 +82,6 @@ bool PlayPizzaBaking(Player& player);     // "9PizzaBaking"
 bool PlayShapeSelection(Player& player);  // "6ShapeSelection"
 bool PlayEating(Player& player);          // "10Eating"
 bool PlayToppings(Player& player);        // "8Toppings"
+bool PlayDecoration(Player& player);      // "CakeDecoration"
 
 }  // namespace sim::autoplay

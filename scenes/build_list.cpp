@@ -1,5 +1,6 @@
 #include "scenes/build_list.h"
 
+#include "cake/baking/cake_baking_layout.h"
 #include "core/flow/loading_screen.h"
 #include "core/flow/tap_to_continue.h"
 #include "core/game_manager.h"
@@ -71,6 +72,17 @@ void OrderStandIn(engine::Engine& engine) {
        }});
 }
 
+// Until the decoration exists, the baked and creamed cake goes on to the cake-mode splash, which
+// ends in the cake-mode main menu.
+void DecorationStandIn(engine::Engine& engine) {
+  BuildComingSoon(
+      engine,
+      {"Cake decoration", true, [](layout::SceneKit& kit, layout::GameObject&) {
+         kit.engine().CreateObject("Onwards").AddComponent<unicorn::splashUnicorn>().main_scene =
+             "2_Selection";
+       }});
+}
+
 }  // namespace
 
 engine::BuildList GameBuildList() {
@@ -98,6 +110,8 @@ engine::BuildList GameBuildList() {
   add("7DoughRolling", BuildDoughRollingScene);
   add("9PizzaBaking", BuildPizzaBakingScene);
   add("10Eating", BuildEatingScene);
+  add("CakeBaking", BuildCakeBakingScene);
+  add("CakeDecoration", DecorationStandIn);
   return list;
 }
 

@@ -61,9 +61,10 @@ constexpr Vec2 kCreamHolderAt{430, -140};
 constexpr Vec2 kHeapAt{0, 85};
 constexpr Vec2 kKnifeAt{60, 170};
 constexpr Vec2 kKnifeArea{180, 430};
-constexpr Vec2 kKnifeCreamAt{0, -150};
-// Held by its handle: the blade hangs below the finger.
-constexpr Vec2 kKnifeCarryOffset{0, 120};
+constexpr Vec2 kKnifeCreamAt{0, -145};
+// Held near the end of its blade, the handle above the finger, so the blade is what the child
+// sees on the cake.
+constexpr Vec2 kKnifeCarryOffset{0, -170};
 constexpr Vec2 kBowlCarryOffset{0, -40};
 constexpr float kCanvasDepth = 10;
 constexpr Vec2 kFlavourAt{-600, 320};
@@ -227,7 +228,7 @@ void BuildCream(layout::SceneKit& kit, GameObject& canvas, CakeBaking& scene) {
   kit.Picture(knife, "PlainKnife", kPictures + "knife", {0, 0}, {110, 430});
   GameObject& creamed = kit.Picture(knife, "CreamedKnife", kPictures + "knife", {0, 0}, {110, 430});
   kit.Picture(creamed, "KnifeCream", kPictures + "knife_cream_" + names::kFlavours[3],
-              kKnifeCreamAt, {90, 130});
+              kKnifeCreamAt, {80, 120});
   creamed.SetActive(false);
 
   GameObject& bar =

@@ -4,6 +4,7 @@
 #include "core/flow/loading_screen.h"
 #include "core/flow/tap_to_continue.h"
 #include "core/game_manager.h"
+#include "core/idle/spin.h"
 #include "core/layout/press_answer.h"
 #include "frontend/coming_soon/coming_soon_layout.h"
 #include "frontend/consent/consent_layout.h"
@@ -77,9 +78,12 @@ void OrderStandIn(engine::Engine& engine) {
 void DecorationStandIn(engine::Engine& engine) {
   BuildComingSoon(
       engine,
-      {"Cake decoration", true, [](layout::SceneKit& kit, layout::GameObject&) {
+      {"Cake decoration", true, [](layout::SceneKit& kit, layout::GameObject& c) {
          kit.engine().CreateObject("Onwards").AddComponent<unicorn::splashUnicorn>().main_scene =
              "2_Selection";
+         // Something moves while it waits: a star spins.
+         kit.Picture(c, "Star", "star", {0, -120}, {120, 120})
+             .AddComponent<unicorn::DoTweenRotationUnicorn>();
        }});
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/build_list.h"
 
+#include "cake/baking/cake_baking_layout.h"
 #include "cake/decoration/decoration_layout.h"
 #include "core/flow/loading_screen.h"
 #include "core/flow/tap_to_continue.h"
@@ -99,6 +100,7 @@ engine::BuildList GameBuildList() {
   add("7DoughRolling", BuildDoughRollingScene);
   add("9PizzaBaking", BuildPizzaBakingScene);
   add("10Eating", BuildEatingScene);
+  add("CakeBaking", BuildCakeBakingScene);
   add("CakeDecoration", BuildDecorationScene);
   return list;
 }

@@ -67,6 +67,7 @@ constexpr WayInScene kWayIn[] = {
     {"Order", 1},                                    // continue
     {"2_Selection", 0},     {"MainMenuUnicorn", 4},  // play, more games, privacy, home
     {"CakeSplash", 0},      {"CakeSelectionUnicorn", 0},
+    {"CakeBaking", 1},  // back; the oven door is a button only once the cake is baked
 };
 
 // A finger on any button of the way in reaches it, darkens it while held, and is answered by a

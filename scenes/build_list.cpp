@@ -1,6 +1,7 @@
 #include "scenes/build_list.h"
 
-#include "cake/baking_coming/cake_baking_coming_layout.h"
+#include "cake/baking/cake_baking_layout.h"
+#include "cake/decoration/decoration_layout.h"
 #include "cake/mixing/ingredients_mixing_layout.h"
 #include "cake/order/order_layout.h"
 #include "cake/selection/cake_selection_layout.h"
@@ -59,8 +60,9 @@ engine::BuildList GameBuildList() {
   add("7DoughRolling", BuildDoughRollingScene);
   add("9PizzaBaking", BuildPizzaBakingScene);
   add("10Eating", BuildEatingScene);
+  add("CakeBaking", BuildCakeBakingScene);
+  add("CakeDecoration", BuildDecorationScene);
   add("CakeMixing", BuildIngredientsMixingScene);
-  add("CakeBaking", BuildCakeBakingComingScene);
   return list;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "cake/selection/cake_selection_names.h"
+
 // The pictures that differ between the six cakes, in the cake selection's order.
 namespace mixing {
 
@@ -22,5 +24,6 @@ inline constexpr std::array<CakeLook, 6> kCakeLooks{{
     {"cherry", "cake_fruit_cherry", {"cake_batter_cherry_1", "cake_batter_cherry_2"}},
     {"kiwi", "cake_fruit_kiwi", {"cake_batter_kiwi_1", "cake_batter_kiwi_2"}},
 }};
+static_assert(kCakeLooks.size() == cake_selection::kCakeCount, "a look for every cake");
 
 }  // namespace mixing

@@ -7,7 +7,8 @@ void BuildComingSoon(engine::Engine& engine, const ComingSoon& scene) {
   layout::GameObject& canvas = layout::BeginScene(
       kit, "bg_coming_soon", scene.cakeMode ? layout::Mode::kCake : layout::Mode::kPizza);
   kit.Label(canvas, "Title", scene.title, {0, 330}, 88);
-  kit.Label(canvas, "Message", scene.message, {0, 210}, 52, layout::kInk, {1400, 90});
+  kit.Label(canvas, "Message", "This kitchen is still being built. Back soon!", {0, 210}, 52,
+            layout::kInk, {1400, 90});
   if (scene.addOnwards) scene.addOnwards(kit, canvas);
   kit.Fade();
 }

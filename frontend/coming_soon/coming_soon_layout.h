@@ -12,7 +12,6 @@ struct ComingSoon {
   std::string title;
   bool cakeMode = false;
   std::function<void(layout::SceneKit&, layout::GameObject& canvas)> addOnwards;
-  std::string message = "This kitchen is still being built. Back soon!";
 };
 
 void BuildComingSoon(engine::Engine& engine, const ComingSoon& scene);

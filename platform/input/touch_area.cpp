@@ -12,7 +12,7 @@ bool TouchArea::live() const {
 
 bool TouchArea::Contains(Vec3 world) const {
   Vec2 local;
-  if (!gameObject().WorldMatrix().PointOnPlane(world, &local)) return false;
+  if (!gameObject().WorldMatrix().PlanarInverse(world.xy(), &local)) return false;
   const float dx = local.x - offset.x, dy = local.y - offset.y;
   return std::abs(dx) <= size.x / 2 && std::abs(dy) <= size.y / 2;
 }

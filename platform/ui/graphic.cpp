@@ -8,7 +8,7 @@ namespace engine {
 
 bool Graphic::ContainsWorldPoint(Vec3 world) const {
   Vec2 local;
-  if (!gameObject().WorldMatrix().PointOnPlane(world, &local)) return false;
+  if (!gameObject().WorldMatrix().PlanarInverse(world.xy(), &local)) return false;
   const Rect hit = HitRect();
   return local.x >= hit.min.x && local.x <= hit.max.x && local.y >= hit.min.y &&
          local.y <= hit.max.y;

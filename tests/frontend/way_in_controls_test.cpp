@@ -68,7 +68,7 @@ constexpr WayInScene kWayIn[] = {
     {"2_Selection", 0},     {"MainMenuUnicorn", 4},       // play, more games, privacy, home
     {"CakeSplash", 0},      {"CakeSelectionUnicorn", 7},  // the six cakes, back
     {"CakeMixing", 1},  // back; the skip button shows from the second visit
-    {"CakeBaking", 1},  // continue
+    {"CakeBaking", 1},  // back; the oven door is a button only once the cake is baked
 };
 
 // A finger on any button of the way in reaches it, darkens it while held, and is answered by a
@@ -108,7 +108,6 @@ TEST(WayIn, AButtonThatWaitsKeepsMovingThroughTheWait) {
   const Case cases[] = {
       {"ModeSelection", "Canvas/HomeButton", 0.5},
       {"2PizzaSelection", "Canvas/HomeButton", 2.5},
-      {"CakeBaking", "Canvas/TapToContinue/ContinueButton", 0.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -29,8 +29,11 @@ std::vector<Goal> GoalsOf(const AutoplayOptions& options) {
     one.push_back({"10Eating", false});
     one.push_back({"2PizzaSelection", false});
   }
-  // A cake is done when it has been mixed and the child is at the oven.
-  if (options.mode != AutoplayOptions::Mode::kPizza) one.push_back({"CakeBaking", true});
+  // A cake is done when it has been decorated and judged and the child is back at the cakes.
+  if (options.mode != AutoplayOptions::Mode::kPizza) {
+    one.push_back({"CakeDecoration", true});
+    one.push_back({"CakeSelectionUnicorn", true});
+  }
   std::vector<Goal> all;
   for (int round = 0; round < options.rounds.value_or(1); ++round) {
     all.insert(all.end(), one.begin(), one.end());

@@ -120,21 +120,33 @@ TEST(Autoplay, EachCakeRoundTapsItsOwnCakeAndTheLastOneRepeats) {
   EXPECT_TRUE(run.unexpectedErr().empty()) << run.err;
 }
 
-// A cake round is played through the mixing, as a child plays it (the skip button that the second
-// visit offers is left alone), to the oven.
-TEST(Autoplay, EachCakeRoundIsMixedAndEndsAtTheOven) {
+// A cake round is played through every cake scene, as a child plays it (the mixing's skip button
+// that the second visit offers is left alone), and ends back at the cakes for the next one.
+TEST(Autoplay, EachCakeRoundIsMixedBakedAndDecoratedBackToTheCakes) {
   const SimResult run =
       RunGame({"--autoplay", "cake", "--rounds", "2", "--cake", "1,4", "--scenes", "--events"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const auto story = Story(run);
   const std::vector<std::string> round = {
-      R"("scene":"Order"})", R"("scene":"CakeSelectionUnicorn"})", R"("scene":"CakeMixing"})",
-      R"("event":"UnicornIngredientsMixing"})", R"("scene":"CakeBaking"})"};
+      R"("scene":"CakeSelectionUnicorn"})", R"("scene":"CakeMixing"})",
+      R"("event":"UnicornIngredientsMixing"})", R"("scene":"CakeBaking"})",
+      R"("scene":"CakeDecoration"})"};
   std::vector<std::string> twice = round;
   twice.insert(twice.end(), round.begin(), round.end());
-  EXPECT_TRUE(InOrder(story, twice)) << run.out;
+  twice.push_back(R"("scene":"CakeSelectionUnicorn"})");
+  EXPECT_TRUE(InOrder(Story(run), twice)) << run.out;
   EXPECT_EQ(run.out.find("UnicornIngredientsMixingEnd"), std::string::npos) << "no skip";
   EXPECT_TRUE(run.unexpectedErr().empty()) << run.err;
+}
+
+// A child's finger at any frame rate the simulator accepts: a slow host makes each stroke take
+// longer, never so jumpy that it slides past the cheese, nor so late that breathing has left the
+// play button without depth.
+TEST(Autoplay, PlaysAPizzaThroughAtOneAndTwoFramesASecond) {
+  for (const char* fps : {"1", "2"}) {
+    const SimResult run = RunGame({"--autoplay", "pizza", "--fps", fps, "--scenes"});
+    EXPECT_EQ(run.status, 0) << "at " << fps << " fps: " << run.err;
+    EXPECT_NE(run.out.find(R"("scene":"10Eating")"), std::string::npos) << "at " << fps << " fps";
+  }
 }
 
 }  // namespace

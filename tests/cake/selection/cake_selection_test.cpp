@@ -112,6 +112,7 @@ TEST(CakeSelectionScene, ATapChoosesTheCakeAndTheLoadingPanelShows1_5SecondsLate
     EXPECT_FALSE(s.AnyPlaying(s.sounds().list_appreciation_sounds))
         << "not before the scaling ends";
     s.host().RunFor(2 * kFrame);
+    s.host().SetAfterFrame({});  // the button goes with the scene
     EXPECT_FLOAT_EQ(peak, 1.2f);
     EXPECT_FLOAT_EQ(button.localScale.x, 1.1f);
     EXPECT_FLOAT_EQ(button.localScale.y, 1.1f);

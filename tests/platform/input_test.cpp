@@ -92,6 +92,40 @@ TEST(Input, APictureWithAMinimumHitSizeTakesPressesAroundItsSmallPicture) {
   EXPECT_TRUE(tapAt({centre.x + 82, centre.y}).empty()) << "the box is 160 px, centred";
 }
 
+// Seen along the camera's axis: a flat object with no depth scale (as breathing leaves a button)
+// is still hit, and one turned about y is hit only where it still shows.
+TEST(Input, ObjectsAreHitWhereTheyShowWhateverTheirDepth) {
+  InputScene s;
+  auto& canvas = s.f.Object("Canvas").object();
+  canvas.AddComponent<engine::Canvas>();
+  GameObject& button = s.f.Object("Button", &canvas).At(-600, 0).Picture("btn", {200, 200});
+  button.AddComponent<kit::Probe>("Button", s.calls);
+  button.GetComponent<engine::Image>()->raycastTarget = true;
+  button.localScale = {1.05f, 1.05f, 0};
+  s.f.Tap(button);
+  EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Button:Down", "Button:Up"}));
+
+  s.front.gameObject().localScale = {1, 1, 0};
+  s.calls->clear();
+  s.f.Tap(s.front.gameObject());
+  EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Front:Down", "Front:Up"}));
+
+  // Turned 60 degrees about y, the 200 px picture shows 100 px wide.
+  button.localScale = {1, 1, 1};
+  button.localEulerAngles = {0, 60, 0};
+  const Vec2 centre = s.f.ScreenPointOf(button);
+  const auto hitAt = [&](float dx) {
+    s.calls->clear();
+    s.f.PressAt({centre.x + dx, centre.y});
+    s.f.Frame();
+    s.f.ReleaseAt({centre.x + dx, centre.y});
+    s.f.Frame();
+    return !Touches(s.calls).empty();
+  };
+  EXPECT_TRUE(hitAt(45));
+  EXPECT_FALSE(hitAt(60));
+}
+
 TEST(Input, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
   InputScene s;
   const auto frontPoint = s.f.ScreenPointOf(s.front.gameObject());

@@ -217,6 +217,17 @@ TEST(CakeSelectionScene, AFinishedCakeLosesOnlyItsBadgeAndStaysSelectable) {
   EXPECT_TRUE(s.errors().empty()) << s.errors().front();
 }
 
+// Back leads to the choice of pizza or cake at once, with no cake chosen.
+TEST(CakeSelectionScene, BackLeadsToTheModeSelectionWithNoCakeChosen) {
+  SelectionHost s;
+  s.Opened();
+  s.host().Tap(s.Require(names::kBack));
+  s.host().Frame();  // the load asked for applies at the start of the next frame
+  EXPECT_EQ(s.engine().sceneName(), "ModeSelection");
+  EXPECT_EQ(unicorn::GameManagerUnicorn::Instance().selectedCake, s.cakeBefore);
+  EXPECT_EQ(s.EventCount("UnicornCakeSelectionEnd"), 0);
+}
+
 // Indices that name no button, or buttons with no picture in the list, are refused with an error
 // line and never indexed; the rest of the scene plays on.
 TEST(CakeSelectionScene, IndicesBeyondTheListsAreRefusedWithAnErrorLine) {

@@ -29,8 +29,8 @@ constexpr double kFrame = 1.0 / 60;
 struct SelectionHost : kit::GameHost {
   explicit SelectionHost(engine::PreferenceValues saved = {},
                          std::function<void(engine::Engine&)> tweak = {})
-      : kit::GameHost(kit::SceneBeside(names::kScene, BuildCakeSelectionScene, {names::kNextScene},
-                                       std::move(tweak)),
+      : kit::GameHost(kit::SceneBeside(names::kScene, BuildCakeSelectionScene,
+                                       {names::kNextScene, "ModeSelection"}, std::move(tweak)),
                       std::move(saved)) {
     Load(0);
     start = engine().time().time;

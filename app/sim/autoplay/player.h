@@ -75,6 +75,7 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers();
 
 // Scene players that live in files of their own.
 bool PlayCakeBaking(Player& player);      // "CakeBaking"
+bool PlayCakeSelection(Player& player);   // "CakeSelectionUnicorn"
 bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
 bool PlayGroceryShop(Player& player);     // "3GroceryShop"
 bool PlayDoughMaking(Player& player);     // "5DoughMaking"

@@ -60,9 +60,9 @@ engine::BuildList GameBuildList() {
   add("7DoughRolling", BuildDoughRollingScene);
   add("9PizzaBaking", BuildPizzaBakingScene);
   add("10Eating", BuildEatingScene);
+  add("CakeMixing", BuildIngredientsMixingScene);
   add("CakeBaking", BuildCakeBakingScene);
   add("CakeDecoration", BuildDecorationScene);
-  add("CakeMixing", BuildIngredientsMixingScene);
   return list;
 }
 

@@ -39,6 +39,8 @@ constexpr Vec2 kHandAt{-360, 140};
 constexpr float kHandTurn = 90;  // degrees: its fingertip, drawn at the top, points left
 constexpr float kHandSeconds = 10;
 
+constexpr float kTitleStarX = 560;
+
 // Over the scene, under the loading canvas.
 constexpr int kFadingSortingOrder = 100;
 
@@ -65,7 +67,14 @@ void BuildCakeSelectionScene(engine::Engine& engine) {
   GameObject& canvas = layout::BeginScene(kit, "cake_selection_bg", layout::Mode::kCake);
   auto& selection = engine.CreateObject("CakeSelection").AddComponent<CakeSelection>();
 
-  kit.Label(canvas, "Title", "Which cake shall we bake?", {0, 380}, 76, layout::kInk, {1300, 110});
+  GameObject& title = kit.Label(canvas, "Title", "Which cake shall we bake?", {0, 380}, 76,
+                                layout::kInk, {1300, 110});
+  // A star spins at either end of the title.
+  for (float side : {-1.f, 1.f}) {
+    kit.Picture(title, side < 0 ? "StarLeft" : "StarRight", "star", {side * kTitleStarX, 0},
+                {90, 90})
+        .AddComponent<unicorn::DoTweenRotationUnicorn>();
+  }
   for (int cake = 0; cake < cake_selection::kCakeCount; ++cake) {
     selection.cakeButtons.emplace_back(CakeButton(kit, canvas, selection, cake));
     selection.cakeButotnSprites.emplace_back(kCakePictures[cake]);

@@ -97,7 +97,18 @@ TEST(Autoplay, EachRoundPlaysItsOwnPizzaAndTheLastOneRepeats) {
                                       R"("event":"LevelStart1"})"}));
 }
 
-// The same for the cakes: each cake round taps the cake of its round, after a look at them.
+// A child's finger at any frame rate the simulator accepts: a slow host makes each stroke take
+// longer, never so jumpy that it slides past the cheese, nor so late that breathing has left the
+// play button without depth.
+TEST(Autoplay, PlaysAPizzaThroughAtOneAndTwoFramesASecond) {
+  for (const char* fps : {"1", "2"}) {
+    const SimResult run = RunGame({"--autoplay", "pizza", "--fps", fps, "--scenes"});
+    EXPECT_EQ(run.status, 0) << "at " << fps << " fps: " << run.err;
+    EXPECT_NE(run.out.find(R"("scene":"10Eating")"), std::string::npos) << "at " << fps << " fps";
+  }
+}
+
+// Each cake round taps the cake of its round after a look at them, and the last entry repeats.
 TEST(Autoplay, EachCakeRoundTapsItsOwnCakeAndTheLastOneRepeats) {
   const SimResult run =
       RunGame({"--autoplay", "cake", "--rounds", "4", "--cake", "1,4", "--scenes", "--input"});
@@ -136,17 +147,6 @@ TEST(Autoplay, EachCakeRoundIsMixedBakedAndDecoratedBackToTheCakes) {
   EXPECT_TRUE(InOrder(Story(run), twice)) << run.out;
   EXPECT_EQ(run.out.find("UnicornIngredientsMixingEnd"), std::string::npos) << "no skip";
   EXPECT_TRUE(run.unexpectedErr().empty()) << run.err;
-}
-
-// A child's finger at any frame rate the simulator accepts: a slow host makes each stroke take
-// longer, never so jumpy that it slides past the cheese, nor so late that breathing has left the
-// play button without depth.
-TEST(Autoplay, PlaysAPizzaThroughAtOneAndTwoFramesASecond) {
-  for (const char* fps : {"1", "2"}) {
-    const SimResult run = RunGame({"--autoplay", "pizza", "--fps", fps, "--scenes"});
-    EXPECT_EQ(run.status, 0) << "at " << fps << " fps: " << run.err;
-    EXPECT_NE(run.out.find(R"("scene":"10Eating")"), std::string::npos) << "at " << fps << " fps";
-  }
 }
 
 }  // namespace

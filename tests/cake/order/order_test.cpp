@@ -56,14 +56,14 @@ TEST(OrderScene, RingsWritesShowsTheOrderAndLeavesAfter8SecondsWhateverThePlayer
   for (const Case c : {Case{"left alone", false}, Case{"touched all over", true}}) {
     SCOPED_TRACE(c.name);
     OrderHost o;
+    // A finger on the phone, the pen, the note's place and the screen's corners, every frame.
+    const std::vector<engine::Vec2> spots{o.host().ScreenPointOf(o.Require(names::kPhone)),
+                                          o.host().ScreenPointOf(o.Require(names::kPen)),
+                                          o.host().ScreenPointOf(o.Require(names::kNote)),
+                                          {5, 5},
+                                          {1915, 1075}};
+    int frame = 0;
     if (c.touches) {
-      // A finger on the phone, the pen, the note's place and the screen's corners, every frame.
-      const std::vector<engine::Vec2> spots{o.host().ScreenPointOf(o.Require(names::kPhone)),
-                                            o.host().ScreenPointOf(o.Require(names::kPen)),
-                                            o.host().ScreenPointOf(o.Require(names::kNote)),
-                                            {5, 5},
-                                            {1915, 1075}};
-      int frame = 0;
       o.host().SetAfterFrame([&] {
         const engine::Vec2 at = spots[static_cast<size_t>(frame++) % spots.size()];
         o.host().PressAt(at);

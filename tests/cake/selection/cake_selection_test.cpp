@@ -29,8 +29,8 @@ constexpr double kFrame = 1.0 / 60;
 struct SelectionHost : kit::GameHost {
   explicit SelectionHost(engine::PreferenceValues saved = {},
                          std::function<void(engine::Engine&)> tweak = {})
-      : kit::GameHost(kit::SceneBeside(names::kScene, BuildCakeSelectionScene, {names::kNextScene},
-                                       std::move(tweak)),
+      : kit::GameHost(kit::SceneBeside(names::kScene, BuildCakeSelectionScene,
+                                       {names::kNextScene, "ModeSelection"}, std::move(tweak)),
                       std::move(saved)) {
     Load(0);
     start = engine().time().time;
@@ -112,6 +112,7 @@ TEST(CakeSelectionScene, ATapChoosesTheCakeAndTheLoadingPanelShows1_5SecondsLate
     EXPECT_FALSE(s.AnyPlaying(s.sounds().list_appreciation_sounds))
         << "not before the scaling ends";
     s.host().RunFor(2 * kFrame);
+    s.host().SetAfterFrame({});  // the button goes with the scene
     EXPECT_FLOAT_EQ(peak, 1.2f);
     EXPECT_FLOAT_EQ(button.localScale.x, 1.1f);
     EXPECT_FLOAT_EQ(button.localScale.y, 1.1f);
@@ -214,6 +215,17 @@ TEST(CakeSelectionScene, AFinishedCakeLosesOnlyItsBadgeAndStaysSelectable) {
   EXPECT_EQ(unicorn::GameManagerUnicorn::Instance().selectedCake, 2);
   EXPECT_EQ(s.EventCount("UnicornCakeSelectionEnd"), 1);
   EXPECT_TRUE(s.errors().empty()) << s.errors().front();
+}
+
+// Back leads to the choice of pizza or cake at once, with no cake chosen.
+TEST(CakeSelectionScene, BackLeadsToTheModeSelectionWithNoCakeChosen) {
+  SelectionHost s;
+  s.Opened();
+  s.host().Tap(s.Require(names::kBack));
+  s.host().Frame();  // the load asked for applies at the start of the next frame
+  EXPECT_EQ(s.engine().sceneName(), "ModeSelection");
+  EXPECT_EQ(unicorn::GameManagerUnicorn::Instance().selectedCake, s.cakeBefore);
+  EXPECT_EQ(s.EventCount("UnicornCakeSelectionEnd"), 0);
 }
 
 // Indices that name no button, or buttons with no picture in the list, are refused with an error

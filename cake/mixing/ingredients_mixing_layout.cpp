@@ -68,7 +68,7 @@ constexpr Vec2 kBeaterAway{kBowlAt.x, 900};
 constexpr Vec2 kBeaterOverBowl{kBowlAt.x, 260};
 constexpr Vec2 kArmInBeater{0, -70};
 constexpr Vec2 kWhiskUp{0, -60};
-constexpr Vec2 kWhiskDown{0, -190};
+constexpr Vec2 kWhiskDown{0, -140};
 
 constexpr Vec2 kSkipAt{790, 430};
 constexpr Vec2 kBackAt{-850, 450};

@@ -6,10 +6,11 @@
 
 namespace feedback {
 
-// Starts or stops what a pour shows and sounds: its stream of particles and the sound manager's
-// source (either may be missing).
-inline void SetPouring(engine::ParticleEffect* stream, SoundManager::Source SoundManager::*sound,
-                       bool pouring) {
+// Starts or stops what a pour shows and sounds: its stream of particles and a source of the
+// mode's sound manager, SoundManager or unicorn::SoundManagerUnicorn (either may be missing).
+template <class Manager>
+void SetPouring(engine::ParticleEffect* stream, typename Manager::Source Manager::*sound,
+                bool pouring) {
   if (stream) {
     if (pouring) {
       stream->Play();
@@ -17,7 +18,7 @@ inline void SetPouring(engine::ParticleEffect* stream, SoundManager::Source Soun
       stream->Stop();
     }
   }
-  SoundManager* sounds = SoundManager::instance.get();
+  Manager* sounds = Manager::instance.get();
   engine::AudioSource* source = sounds ? (sounds->*sound).get() : nullptr;
   if (!source) return;
   if (pouring) {

@@ -133,9 +133,10 @@ unicorn::SoundManagerUnicorn& AddSoundManagerUnicorn(SceneKit& kit) {
   m.ovenHeatingsound = kit.Sound(object, "whoosh", true);
   m.ovenENDsound = kit.Sound(object, "ding");
   m.burningSound = kit.Sound(object, "error_soft");
-  m.pour_1Sound = kit.Sound(object, "drop");
-  m.pour_2Sound = kit.Sound(object, "whoosh");
-  m.pour_3Sound = kit.Sound(object, "sparkle");
+  // The pours start and stop their sound with their stream: loops, heard for the whole pour.
+  m.pour_1Sound = kit.Sound(object, "drop", true);
+  m.pour_2Sound = kit.Sound(object, "whoosh", true);
+  m.pour_3Sound = kit.Sound(object, "sparkle", true);
   m.beaterSound = kit.Sound(object, "whoosh", true);
   m.phoneRingSound = kit.Sound(object, "ding", true);
   m.writingSound = kit.Sound(object, "click");

@@ -67,7 +67,7 @@ constexpr WayInScene kWayIn[] = {
     {"Order", 0},                                         // it runs by itself
     {"2_Selection", 0},     {"MainMenuUnicorn", 4},       // play, more games, privacy, home
     {"CakeSplash", 0},      {"CakeSelectionUnicorn", 7},  // the six cakes, back
-    {"CakeMixing", 1},                                    // continue, until the mixing lands
+    {"CakeMixing", 1},  // back; the skip button shows from the second visit
     {"CakeBaking", 1},  // back; the oven door is a button only once the cake is baked
 };
 
@@ -108,7 +108,6 @@ TEST(WayIn, AButtonThatWaitsKeepsMovingThroughTheWait) {
   const Case cases[] = {
       {"ModeSelection", "Canvas/HomeButton", 0.5},
       {"2PizzaSelection", "Canvas/HomeButton", 2.5},
-      {"CakeMixing", "Canvas/TapToContinue/ContinueButton", 0.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -16,7 +16,7 @@ constexpr double kNoProgressSeconds = 60;
 // kind, but a loop; no goal of the game takes a child this long to reach.
 constexpr double kGoalSeconds = 600;
 
-// The scene that ends each mode's play for now: the first scene of the mode.
+// The scenes that end one round of a mode.
 struct Goal {
   const char* scene;
   bool cake;
@@ -29,7 +29,11 @@ std::vector<Goal> GoalsOf(const AutoplayOptions& options) {
     one.push_back({"10Eating", false});
     one.push_back({"2PizzaSelection", false});
   }
-  if (options.mode != AutoplayOptions::Mode::kPizza) one.push_back({"Order", true});
+  // A cake is done when it has been decorated and judged and the child is back at the cakes.
+  if (options.mode != AutoplayOptions::Mode::kPizza) {
+    one.push_back({"CakeDecoration", true});
+    one.push_back({"CakeSelectionUnicorn", true});
+  }
   std::vector<Goal> all;
   for (int round = 0; round < options.rounds.value_or(1); ++round) {
     all.insert(all.end(), one.begin(), one.end());

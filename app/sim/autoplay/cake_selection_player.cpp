@@ -8,6 +8,8 @@ namespace sim::autoplay {
 
 // The cake of --cake for this round (default 0).
 bool PlayCakeSelection(Player& player) {
+  // Back from a finished cake, a child who wants a pizza next goes back to the choice of mode.
+  if (!player.wantsCake()) return player.TapOnce(cake_selection::names::kBack, kFirstLookSeconds);
   const int cake = player.options().CakeFor(player.round()).value_or(0);
   return player.TapOnce(cake_selection::names::Button(cake), kFirstLookSeconds);
 }

@@ -16,6 +16,7 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers() {
       {"10Eating", PlayEating},
       {"CakeBaking", PlayCakeBaking},
       {"CakeDecoration", PlayDecoration},
+      {"CakeMixing", PlayCakeMixing},
       {"CakeSelectionUnicorn", PlayCakeSelection},
       // A child who wants a pizza next goes home from the cake menu for it.
       {"MainMenuUnicorn",

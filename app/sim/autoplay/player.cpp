@@ -14,7 +14,7 @@ double Player::sceneSeconds() const {
 void Player::SceneLoaded() {
   const std::string& scene = host_.engine().sceneName();
   if (scene == "2PizzaSelection") ++pizzaRoundsEntered_;
-  if (scene == "Order") ++cakeRoundsEntered_;
+  if (scene == "CakeSelectionUnicorn") ++cakeRoundsEntered_;
   sceneStart_ = host_.engine().time().time;
   lastStepAt_ = sceneStart_;
   done_.clear();

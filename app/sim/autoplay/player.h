@@ -32,8 +32,8 @@ class Player {
   // Seconds since the current scene loaded.
   double sceneSeconds() const;
   void SceneLoaded();
-  // The round of the mode being played, from 0: how often the mode's first scene
-  // ("2PizzaSelection", "Order") has been entered, less one.
+  // The round of the mode being played, from 0: how often the scene where each of the mode's
+  // rounds starts ("2PizzaSelection", "CakeSelectionUnicorn") has been entered, less one.
   int round() const;
   // Steps taken in this visit of the scene; each names what it did.
   int steps() const { return steps_; }
@@ -75,6 +75,7 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers();
 
 // Scene players that live in files of their own.
 bool PlayCakeBaking(Player& player);      // "CakeBaking"
+bool PlayCakeMixing(Player& player);      // "CakeMixing"
 bool PlayCakeSelection(Player& player);   // "CakeSelectionUnicorn"
 bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
 bool PlayGroceryShop(Player& player);     // "3GroceryShop"

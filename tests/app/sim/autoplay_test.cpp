@@ -126,9 +126,26 @@ TEST(Autoplay, EachCakeRoundTapsItsOwnCakeAndTheLastOneRepeats) {
     EXPECT_GE(t - opened, 2 - 1e-6) << "a look at the cakes first";
     cakes.push_back(line.substr(line.rfind(':') + 1));
   }
-  // The fourth round's goal is its arrival at the order, before any cake.
   EXPECT_EQ(cakes, (std::vector<std::string>{R"("CakeButton1"})", R"("CakeButton4"})",
-                                             R"("CakeButton4"})"}));
+                                             R"("CakeButton4"})", R"("CakeButton4"})"}));
+  EXPECT_TRUE(run.unexpectedErr().empty()) << run.err;
+}
+
+// A cake round is played through every cake scene, as a child plays it (the mixing's skip button
+// that the second visit offers is left alone), and ends back at the cakes for the next one.
+TEST(Autoplay, EachCakeRoundIsMixedBakedAndDecoratedBackToTheCakes) {
+  const SimResult run =
+      RunGame({"--autoplay", "cake", "--rounds", "2", "--cake", "1,4", "--scenes", "--events"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> round = {
+      R"("scene":"CakeSelectionUnicorn"})", R"("scene":"CakeMixing"})",
+      R"("event":"UnicornIngredientsMixing"})", R"("scene":"CakeBaking"})",
+      R"("scene":"CakeDecoration"})"};
+  std::vector<std::string> twice = round;
+  twice.insert(twice.end(), round.begin(), round.end());
+  twice.push_back(R"("scene":"CakeSelectionUnicorn"})");
+  EXPECT_TRUE(InOrder(Story(run), twice)) << run.out;
+  EXPECT_EQ(run.out.find("UnicornIngredientsMixingEnd"), std::string::npos) << "no skip";
   EXPECT_TRUE(run.unexpectedErr().empty()) << run.err;
 }
 

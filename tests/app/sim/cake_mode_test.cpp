@@ -32,9 +32,8 @@ double TimeOf(const std::string& out, const std::string& fragment, size_t* from)
 }
 
 // Cake mode from a first launch back to the cakes, for every cake: every scene in order, every
-// cake-mode event, the order's and the selection's with their times (the review's own 7.7 s
-// are the decoration's tests'), and the
-// cake saved as made, which the selection shows on the next visit.
+// cake-mode event (the order's and the selection's with their times; the review's 7.7 s are
+// the decoration's own tests'), and the cake saved as made, which the selection then shows.
 TEST(CakeMode, EveryCakePlaysFromTheFirstLaunchBackToTheCakes) {
   for (int cake = 0; cake < cake_selection::kCakeCount; ++cake) {
     SCOPED_TRACE("cake " + std::to_string(cake));

@@ -32,6 +32,7 @@ constexpr double kLookSeconds = 1.0;
 constexpr double kStrokeSeconds = 0.5;
 constexpr double kSettleSeconds = 5;
 constexpr size_t kItemsToBuy = 3;
+constexpr double kDeadEndSeconds = 20;
 
 GameObject* Shown(engine::Engine& engine, std::string_view path) {
   GameObject* object = engine.Find(path);
@@ -48,17 +49,23 @@ bool CanTouch(Player& player, const GameObject& object) {
   return OnScreen(player.host().ScreenPointOf(object)) && player.Reachable(object);
 }
 
-// The number a label shows ("$ 10", "185"); "Free" reads as 0.
-std::optional<int> NumberOn(const GameObject* label) {
+// The number a label shows ("$ 10", "185", "-5", a balance of ten digits); "Free" reads as 0.
+std::optional<long long> NumberOn(const GameObject* label) {
   const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
   if (!text) return std::nullopt;
   if (text->text == "Free") return 0;
   std::string digits;
+  bool negative = false;
   for (char c : text->text) {
-    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits += c;
+    } else if (c == '-' && digits.empty()) {
+      negative = true;
+    }
   }
-  if (digits.empty() || digits.size() > 9) return std::nullopt;
-  return std::stoi(digits);
+  if (digits.empty() || digits.size() > 18) return std::nullopt;
+  const long long value = std::stoll(digits);
+  return negative ? -value : value;
 }
 
 bool IsShopItem(const GameObject& object) {
@@ -122,7 +129,7 @@ bool CarryToCart(Player& player, const GameObject& item) {
 // The leftmost item on show that is not in the cart yet and that the cash covers.
 const GameObject* NextItemToBuy(Player& player) {
   engine::Engine& engine = player.engine();
-  const std::optional<int> cash = NumberOn(engine.Find(names::kCashAmount));
+  const std::optional<long long> cash = NumberOn(engine.Find(names::kCashAmount));
   if (!cash) return nullptr;
   std::vector<std::string> inCart;
   for (const GameObject* item : ShopItemsUnder(engine.Find(names::kCart))) {
@@ -132,7 +139,8 @@ const GameObject* NextItemToBuy(Player& player) {
   float bestX = 0;
   for (const GameObject* item : ShopItemsUnder(engine.Find(names::kShelfContent))) {
     if (std::find(inCart.begin(), inCart.end(), item->name) != inCart.end()) continue;
-    const std::optional<int> price = NumberOn(engine.Find(item->name + names::kPriceLabelSuffix));
+    const std::optional<long long> price =
+        NumberOn(engine.Find(item->name + names::kPriceLabelSuffix));
     if (!price || *price > *cash || !CanTouch(player, *item)) continue;
     const float x = player.host().ScreenPointOf(*item).x;
     if (!best || x < bestX) {
@@ -166,7 +174,18 @@ bool PlayGroceryShop(Player& player) {
     const GameObject* cheese = engine.Find(std::string(names::kShelfItems) + "Cheese");
     return cheese && CarryToCart(player, *cheese);
   }
-  if (Shown(engine, names::kScrollHint)) return FollowScrollHint(player);
+  if (Shown(engine, names::kScrollHint)) {
+    // A tutorial that a saved game out of its range left with no cheese spot to reach (a visit
+    // count below one with a later step) leads nowhere: the child goes home and comes back, and
+    // each visit counts, until the shop plays as a later visit does.
+    const GameObject* spot = engine.Find(names::kCheeseSpot);
+    const bool tutorial = engine.preferences().GetInt(prefs::kTutCount) <= 1;
+    if (tutorial && (!spot || !spot->activeInHierarchy()) &&
+        player.sceneSeconds() > kDeadEndSeconds) {
+      return Tap(player, names::kHome);
+    }
+    return FollowScrollHint(player);
+  }
 
   const bool firstVisit = engine.preferences().GetInt(prefs::kTutCount) <= 1;
   if (firstVisit) return false;  // the hands lead the way

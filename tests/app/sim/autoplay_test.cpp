@@ -149,5 +149,26 @@ TEST(Autoplay, EachCakeRoundIsMixedBakedAndDecoratedBackToTheCakes) {
   EXPECT_TRUE(run.unexpectedErr().empty()) << run.err;
 }
 
+// Saved values outside their range play as the game's rules give, and a child still makes a
+// pizza: a visit count below one keeps the shop's tutorial on with no cheese spot to reach (the
+// child goes home and back until it counts two), a step beyond 4, a negative balance, one of ten
+// digits, and one at the limit of an int.
+TEST(Autoplay, PlaysThroughSavedValuesOutsideTheirRange) {
+  const char* saved[] = {
+      R"({"PrivacyPolicy": 1, "tutCount": -3, "shopTut_1": 7, "available_dollars": -5})",
+      R"({"PrivacyPolicy": 1, "tutCount": 2, "shopTut_1": -1, "available_dollars": 1999999999})",
+      R"({"PrivacyPolicy": 1, "tutCount": 0, "shopTut_1": 3, "available_dollars": 2147483647})",
+  };
+  for (const char* prefs : saved) {
+    SCOPED_TRACE(prefs);
+    ScratchDirectory dir;
+    engine::test_support::WriteFile(dir.path() / "prefs.json", prefs);
+    const SimResult run =
+        RunGame({"--prefs", dir.path().string(), "--autoplay", "pizza", "--scenes"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(R"("scene":"10Eating")"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace sim::test

@@ -140,7 +140,8 @@ bool ProbeWritable(const std::filesystem::path& directory, std::string_view stem
     return false;
   }
   fd.Close();
-  if (::unlink(name.c_str()) != 0) {
+  // Gone already is as good as removed: the folder's owner clears probes a kill left behind.
+  if (::unlink(name.c_str()) != 0 && errno != ENOENT) {
     *error = "cannot remove " + name + ": " + ErrnoMessage(errno);
     return false;
   }

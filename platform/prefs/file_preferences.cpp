@@ -30,6 +30,18 @@ std::optional<std::filesystem::path> FreeSetAsideName(const std::filesystem::pat
   return std::nullopt;
 }
 
+// What saves and writability checks cut short by a kill or a power cut left behind. Only the
+// folder's owner calls this, so no save still being written can be among them.
+void RemoveLeftoverTemporaries(const std::filesystem::path& directory) {
+  const std::string file(FilePreferences::kFileName);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(file + ".tmp.", 0) == 0 || name.rfind(file + ".probe.", 0) == 0)
+      std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::path& directory,
@@ -59,6 +71,7 @@ FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
   std::string problem;
   switch (ExclusiveFileLock::TryAcquire(directory / kLockName, &lock_, &problem)) {
     case ExclusiveFileLock::Result::kAcquired:
+      RemoveLeftoverTemporaries(directory);
       break;
     case ExclusiveFileLock::Result::kHeldElsewhere:
       log_.Info("the saved game in " + directory.string() +

@@ -1,9 +1,11 @@
 // Two copies of the game on one saved game: one owns the folder and saves; the other reads what
 // is saved and keeps its own changes in memory, so no progress is lost or mixed.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,52 @@ TEST(SharedFolder, SixteenProcessesOnOneFolderNeverLoseOrMixTheFile) {
       EXPECT_EQ(value, kSaves) << key;
     EXPECT_EQ(FileNamesIn(dir.path()), (std::vector<std::string>{"prefs.json", "prefs.lock"}));
   }
+}
+
+// A game killed at any moment while it saves: a thousand times, each kill at a random moment
+// in a stream of saves that count two keys up in step. Every time, the next start finds the
+// file whole, each key holding its old or its new value, the count never going back, and what
+// the cut-short save left behind cleared away.
+TEST(SharedFolder, AGameKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+  constexpr int kKills = 1000;
+  ScratchDirectory dir;
+  std::mt19937 random(20261224);
+  std::uniform_int_distribution<int> moment(0, 3000);  // microseconds into the saving
+  int last = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Log quiet;
+      std::string error;
+      auto prefs = FilePreferences::Open(dir.path(), quiet, &error);
+      if (!prefs) ::_exit(2);
+      // b first catches up with a, which the last kill may have left one ahead.
+      prefs->SetInt("b", prefs->GetInt("a"));
+      for (int i = prefs->GetInt("a") + 1;; ++i) {
+        prefs->SetInt("a", i);
+        prefs->SetInt("b", i);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(moment(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saving ended by itself";
+
+    CapturedLog log;
+    std::string error;
+    auto prefs = FilePreferences::Open(dir.path(), log.log, &error);
+    ASSERT_NE(prefs, nullptr) << error;
+    ASSERT_TRUE(log.errors.empty()) << "kill " << kill << ": " << log.errors[0];
+    const int a = prefs->GetInt("a"), b = prefs->GetInt("b");
+    ASSERT_TRUE(a == b || a == b + 1) << "kill " << kill << ": a " << a << ", b " << b;
+    ASSERT_GE(a, last) << "kill " << kill;
+    last = a;
+    for (const std::string& name : FileNamesIn(dir.path()))
+      ASSERT_TRUE(name == "prefs.json" || name == "prefs.lock") << name;
+  }
+  EXPECT_GT(last, 0) << "some saves got through";
 }
 
 }  // namespace

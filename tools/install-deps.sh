@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   libsdl2-dev libstb-dev librsvg2-bin sox fonts-sil-andika
   xvfb xauth xdotool
+  emscripten node-acorn chromium
 )
 
 missing=()

@@ -7,7 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   libsdl2-dev libstb-dev librsvg2-bin sox fonts-sil-andika
   xvfb xauth xdotool
-  emscripten node-acorn chromium
+  emscripten node-acorn lame woff2
+  chromium
 )
 
 missing=()

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/input/touch_area.h"
-#include "platform/ui/graphic.h"
+#include "platform/input/screen_point.h"
 
 namespace engine {
 
@@ -36,15 +35,7 @@ void HeadlessHost::RunFor(double seconds) {
 }
 
 Vec2 HeadlessHost::ScreenPointOf(const GameObject& object) const {
-  Vec3 world = object.position();
-  if (const auto* area = object.GetComponent<TouchArea>()) {
-    const Box box = area->WorldBox();
-    world = {(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, 0};
-  } else if (const auto* graphic = object.GetComponent<Graphic>()) {
-    world = object.TransformPoint({(0.5f - graphic->pivot.x) * graphic->size.x,
-                                   (0.5f - graphic->pivot.y) * graphic->size.y, 0});
-  }
-  return engine_->WorldToScreenPoint(world).xy();
+  return engine::ScreenPointOf(*engine_, object);
 }
 
 void HeadlessHost::Press(const GameObject& object) {

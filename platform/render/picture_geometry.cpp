@@ -1,7 +1,6 @@
 #include "platform/render/picture_geometry.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace engine {
@@ -40,37 +39,47 @@ Vec2 SquareEdgePoint(float degrees) {
   return {0.5f + c * reach, 0.5f + s * reach};
 }
 
-void AppendRadialFan(const PictureQuad& quad, float amount, std::vector<PictureVertex>& out) {
+std::vector<Vec2> RadialFan(const PictureQuad& quad, float amount) {
   const float start = quad.fillOrigin == FillOrigin::kRightOrTop ? 90.0f : -90.0f;
   const float end = start - 360.0f * amount;  // clockwise: the angle decreases
   // The edge of the fan follows the square's outline, so it bends at every corner it passes.
-  std::array<float, 6> angles{};
-  size_t count = 0;
-  angles[count++] = start;
+  std::vector<Vec2> fan{{0.5f, 0.5f}, SquareEdgePoint(start)};
   for (float corner : {45.0f, -45.0f, -135.0f, -225.0f, -315.0f, -405.0f}) {
-    if (corner < start && corner > end) angles[count++] = corner;
-    if (count == angles.size() - 1) break;
+    if (corner < start && corner > end) fan.push_back(SquareEdgePoint(corner));
   }
-  angles[count++] = end;
-  for (size_t i = 0; i + 1 < count; ++i) {
-    AppendVertex(quad, {0.5f, 0.5f}, out);
-    AppendVertex(quad, SquareEdgePoint(angles[i]), out);
-    AppendVertex(quad, SquareEdgePoint(angles[i + 1]), out);
-  }
+  fan.push_back(SquareEdgePoint(end));
+  return fan;
 }
 }  // namespace
 
-void AppendPictureTriangles(const PictureQuad& quad, std::vector<PictureVertex>& out) {
+FilledPart FilledPartOf(const PictureQuad& quad) {
+  FilledPart part;
   if (quad.fillMethod == FillMethod::kNone) {
-    AppendArea(quad, {{0, 0}, {1, 1}}, out);
-    return;
+    part.shape = FilledPart::Shape::kRectangle;
+    part.rectangle = {{0, 0}, {1, 1}};
+    return part;
   }
-  if (!(quad.fillAmount > 0)) return;  // also NaN
+  if (!(quad.fillAmount > 0)) return part;  // also NaN
   const float amount = std::min(quad.fillAmount, 1.0f);
   if (quad.fillMethod == FillMethod::kRadial360) {
-    AppendRadialFan(quad, amount, out);
+    part.shape = FilledPart::Shape::kFan;
+    part.fan = RadialFan(quad, amount);
   } else {
-    AppendArea(quad, StraightFillArea(quad, amount), out);
+    part.shape = FilledPart::Shape::kRectangle;
+    part.rectangle = StraightFillArea(quad, amount);
+  }
+  return part;
+}
+
+void AppendPictureTriangles(const PictureQuad& quad, std::vector<PictureVertex>& out) {
+  const FilledPart part = FilledPartOf(quad);
+  if (part.shape == FilledPart::Shape::kRectangle) {
+    AppendArea(quad, part.rectangle, out);
+  } else if (part.shape == FilledPart::Shape::kFan) {
+    for (size_t i = 1; i + 1 < part.fan.size(); ++i) {
+      for (const Vec2 uv : {part.fan[0], part.fan[i], part.fan[i + 1]})
+        AppendVertex(quad, uv, out);
+    }
   }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/font_atlas.h"
-#include "platform/backends/sdl/letterbox.h"
+#include "platform/render/letterbox.h"
 #include "platform/backends/sdl/render_assets.h"
 #include "platform/backends/sdl/rgba_image.h"
 #include "platform/log/log.h"

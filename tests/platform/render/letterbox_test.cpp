@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/letterbox.h"
+#include "platform/render/letterbox.h"
 
 #include <gtest/gtest.h>
 

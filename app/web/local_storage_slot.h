@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/prefs/text_slot_preferences.h"
+
+namespace web {
+
+// The preferences' text in the browser's local storage under one key; a damaged text is kept
+// under <key>.corrupt, then .corrupt.1, ..., never overwriting an earlier one.
+class LocalStorageSlot : public engine::TextSlot {
+ public:
+  explicit LocalStorageSlot(std::string key) : key_(std::move(key)) {}
+
+  std::optional<std::string> Read() override;
+  bool Write(std::string_view text, std::string* error) override;
+  std::optional<std::string> SetAside(std::string_view text, std::string* error) override;
+  std::string Describe() const override;
+
+ private:
+  static std::optional<std::string> ReadKey(std::string_view key);
+  static bool WriteKey(std::string_view key, std::string_view text, std::string* error);
+
+  std::string key_;
+};
+
+}  // namespace web

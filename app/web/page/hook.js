@@ -1,0 +1,14 @@
+// A small read-only window on the running game, for the page's end-to-end tests: what it drew,
+// where it is, what it logged. Nothing here changes the game.
+// live.game is null until the module runs: before then there is no scene and nothing to locate.
+export function exposeTestHook(state, live) {
+  const hook = {
+    frames: () => state.frames,
+    firstFrameMs: () => state.firstFrameMs,
+    scene: () => (live.game ? live.game.scene() : ''),
+    events: () => state.events.slice(),
+    log: () => state.log.slice(),
+    locate: (path) => (live.game ? live.game.locate(String(path)) : null),
+  };
+  Object.defineProperty(window, 'tinyKitchenTest', { value: Object.freeze(hook) });
+}

@@ -1,0 +1,55 @@
+// One finger: the first pointer down on the canvas (a finger, the mouse or a pen) is followed
+// until it lifts; any other pointer meanwhile is ignored. The browser's back (and Escape) is the
+// game's back key.
+
+export function listenForInput(canvas, game, onFirstTouch) {
+  let finger = null;
+  const send = (kind, event) => {
+    const box = canvas.getBoundingClientRect();
+    game.pointer(kind, event.clientX - box.left, event.clientY - box.top, box.width, box.height);
+  };
+  canvas.addEventListener('pointerdown', (event) => {
+    onFirstTouch();
+    if (finger !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
+    finger = event.pointerId;
+    canvas.setPointerCapture(event.pointerId);
+    send(0, event);
+    event.preventDefault();
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (event.pointerId === finger) send(1, event);
+  });
+  const lift = (event) => {
+    if (event.pointerId !== finger) return;
+    finger = null;
+    send(2, event);
+  };
+  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointercancel', lift);
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // A finger held while the page loses focus would otherwise stay pressed for ever.
+  const letGo = () => {
+    if (finger === null) return;
+    const id = finger;
+    finger = null;
+    game.pointer(2, -1, -1, 1, 1);
+    if (canvas.hasPointerCapture(id)) canvas.releasePointerCapture(id);
+  };
+  window.addEventListener('blur', letGo);
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) letGo();
+  });
+
+  // Back: keep one entry of our own in the history, so the browser's back comes to the game
+  // and the page stays.
+  history.pushState({ tinyKitchen: true }, '');
+  window.addEventListener('popstate', () => {
+    game.back();
+    history.pushState({ tinyKitchen: true }, '');
+  });
+  window.addEventListener('keydown', (event) => {
+    onFirstTouch();
+    if (event.key === 'Escape') game.back();
+  });
+}

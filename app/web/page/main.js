@@ -1,0 +1,195 @@
+// The page's start: fetch the game module and its asset pack (showing how far it has got),
+// decode the pictures, sound and font, then run the game once per animation frame.
+import createTinyKitchen from './tiny-kitchen.js';
+import { GameCanvas } from './canvas.js';
+import { listenForInput } from './input.js';
+import { exposeTestHook } from './hook.js';
+import { fetchCounting, unpack } from './pack.js';
+import { GameSound } from './sound.js';
+import { storage } from './storage.js';
+
+const kFontFamily = 'TinyKitchenFont';
+const loading = document.getElementById('loading');
+const bar = document.getElementById('loading-bar');
+const canvas = document.getElementById('game');
+const state = { frames: 0, firstFrameMs: null, events: [], log: [] };
+const live = { game: null }; // set once the module runs
+
+function log(level, line) {
+  state.log.push(`${level}: ${line}`);
+  (level === 'error' ? console.error : console.info)(`${level}: ${line}`);
+}
+
+function showProgress(share) {
+  bar.style.transform = `scaleX(${Math.min(Math.max(share, 0), 1)})`;
+}
+
+function showFailure(reason) {
+  log('error', `the game cannot start: ${reason}`);
+  loading.classList.add('failed');
+  document.getElementById('loading-message').textContent =
+    'The kitchen could not open. Please reload the page to try again.';
+}
+
+function registerServiceWorker() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((e) => {
+    log('error', `no offline copy: the service worker was refused (${e.message || e})`);
+  });
+}
+
+async function decodePictures(files) {
+  const pictures = new Map();
+  const waits = [];
+  for (const [name, bytes] of files) {
+    const match = /^pictures\/(.+)\.svg$/.exec(name);
+    if (!match) continue;
+    const image = new Image();
+    image.src = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
+    pictures.set(match[1], image);
+    waits.push(image.decode().catch(() => {
+      pictures.delete(match[1]);
+      log('error', `picture '${match[1]}' cannot be decoded; it is left out`);
+    }));
+  }
+  await Promise.all(waits);
+  return pictures;
+}
+
+async function loadFont(files) {
+  const bytes = files.get('fonts/game-font.woff2');
+  if (!bytes) return 'sans-serif';
+  try {
+    const face = new FontFace(kFontFamily, bytes);
+    document.fonts.add(await face.load());
+    return kFontFamily;
+  } catch (e) {
+    log('error', `the game's font cannot be loaded (${e.message || e}); using the browser's own`);
+    return 'sans-serif';
+  }
+}
+
+function soundClips(files) {
+  const clips = new Map();
+  for (const [name, bytes] of files) {
+    const match = /^sounds\/(.+)\.mp3$/.exec(name);
+    if (match) clips.set(match[1], bytes.slice().buffer);
+  }
+  return clips;
+}
+
+function text(files, name) {
+  const bytes = files.get(name);
+  return bytes ? new TextDecoder().decode(bytes) : '';
+}
+
+// The module's exports, with strings in and out.
+function gameOf(module) {
+  const withString = (s, use) => {
+    const size = module.lengthBytesUTF8(s) + 1;
+    const at = module._malloc(size);
+    module.stringToUTF8(s, at, size);
+    try {
+      return use(at);
+    } finally {
+      module._free(at);
+    }
+  };
+  const point = module._malloc(8);
+  const cssSize = () => canvas.getBoundingClientRect();
+  return {
+    start: (pictures, sounds) =>
+      withString(pictures, (p) => withString(sounds, (s) => module._tk_start(p, s))) === 1,
+    frame: (seconds, width, height) => module._tk_frame(seconds, width, height),
+    pointer: (kind, x, y, width, height) => module._tk_pointer(kind, x, y, width, height),
+    back: () => module._tk_back(),
+    scene: () => module.UTF8ToString(module._tk_scene()),
+    locate: (path) => {
+      const box = cssSize();
+      const found = withString(path, (p) => module._tk_locate(p, box.width, box.height, point));
+      if (!found) return null;
+      const at = module.HEAPF32.subarray(point >> 2, (point >> 2) + 2);
+      return { x: box.left + at[0], y: box.top + at[1] };
+    },
+  };
+}
+
+function browserWindow() {
+  let lock = null;
+  let wanted = false;
+  const ask = () => {
+    if (!wanted || lock || !navigator.wakeLock || document.hidden) return;
+    navigator.wakeLock.request('screen').then((l) => {
+      lock = l;
+      lock.addEventListener('release', () => (lock = null));
+    }).catch(() => {});
+  };
+  document.addEventListener('visibilitychange', ask);
+  return {
+    openUrl: (url) => window.open(url, '_blank', 'noopener'),
+    online: () => navigator.onLine !== false,
+    keepAwake: (awake) => {
+      wanted = awake;
+      if (awake) ask();
+      else if (lock) lock.release();
+    },
+  };
+}
+
+function run(game, sound) {
+  let last = null;
+  const tick = (now) => {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    game.frame(last === null ? 0 : (now - last) / 1000, width, height);
+    last = now;
+    if (state.frames++ === 0) {
+      state.firstFrameMs = performance.now();
+      loading.classList.add('done');
+    }
+    requestAnimationFrame(tick);
+  };
+  document.addEventListener('visibilitychange', () => sound.suspend(document.hidden));
+  requestAnimationFrame(tick);
+}
+
+async function boot() {
+  exposeTestHook(state, live);
+  registerServiceWorker();
+  const total = Number(loading.dataset.bytes) || 1;
+  let received = 0;
+  const counted = (n) => showProgress(((received += n) / total) * 0.9);
+  const [wasm, packBytes] = await Promise.all([
+    fetchCounting('tiny-kitchen.wasm', counted),
+    fetchCounting('tiny-kitchen.pack', counted),
+  ]);
+  const files = unpack(packBytes);
+  const [pictures, fontFamily] = await Promise.all([decodePictures(files), loadFont(files)]);
+  showProgress(0.95);
+  const sound = new GameSound(soundClips(files), log);
+  const page = {
+    canvas: new GameCanvas(canvas, pictures, fontFamily, log),
+    sound,
+    storage,
+    window: browserWindow(),
+    log,
+    event: (name) => {
+      state.events.push(name);
+      console.info(`event: ${name}`);
+    },
+  };
+  const module = await createTinyKitchen({ wasmBinary: wasm.buffer, page });
+  const game = gameOf(module);
+  live.game = game;
+  if (!game.start(text(files, 'pictures/manifest.txt'), text(files, 'sounds/manifest.txt')))
+    throw new Error('the game module refused to start (see the lines above)');
+  listenForInput(canvas, game, () => sound.unlock());
+  run(game, sound);
+}
+
+boot().catch((e) => showFailure(e && e.message ? e.message : String(e)));

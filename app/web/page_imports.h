@@ -1,0 +1,35 @@
+#pragma once
+
+// What the page's script gives the game module (app/web/page_imports.js): its canvas, sound,
+// storage and window. Strings go in as UTF-8 with their length; every call is on the page's one
+// thread.
+extern "C" {
+void tk_page_begin_frame(float x, float y, float width, float height, float r, float g, float b);
+void tk_page_name_picture(int id, const char* name, int length);
+// Picture 0 is a plain area of the tint. The outline (x, y pairs) clips when count > 0.
+void tk_page_picture(int id, float a, float b, float c, float d, float e, float f, float partX,
+                     float partY, float partWidth, float partHeight, float r, float g, float bl,
+                     float alpha, const float* outline, int outlinePoints);
+void tk_page_text(const char* text, int length, float a, float b, float c, float d, float e,
+                  float f, float x, float y, float width, float height, float fontSize, int align,
+                  float r, float g, float bl, float alpha);
+void tk_page_end_frame();
+
+// Voices are numbered by the engine and never reused; a double holds every such number exactly.
+void tk_page_start_voice(double voice, const char* clip, int length, int loop, float gain);
+void tk_page_stop_voice(double voice);
+void tk_page_voice_gain(double voice, float gain);
+void tk_page_master_volume(float volume);
+
+// Returns a malloc'ed UTF-8 string that the caller frees, or null when nothing is stored.
+char* tk_page_storage_read(const char* key, int length);
+// Returns null on success, else a malloc'ed one-line reason.
+char* tk_page_storage_write(const char* key, int keyLength, const char* text, int textLength);
+
+void tk_page_open_url(const char* url, int length);
+int tk_page_online();
+void tk_page_keep_awake(int awake);
+// level: 0 info, 1 error.
+void tk_page_log(int level, const char* line, int length);
+void tk_page_event(const char* name, int length);
+}

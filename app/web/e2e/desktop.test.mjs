@@ -17,9 +17,10 @@ describe("desktop, 1280×720, mouse", () => {
     await kitchen.stopSite(site);
   });
 
-  test("plays from the consent screen through the first shop visit to the dough", async () => {
+  test("plays from the consent screen through the first shop visit to the dough", async (t) => {
     const page = await kitchen.openGame(browser.context, site.url);
-    await kitchen.playToDough(await kitchen.fingerFor(page), "web-1280x720.png");
+    const steps = await kitchen.playToDough(await kitchen.fingerFor(page), "web-1280x720.png");
+    t.diagnostic(`the shop: ${steps.join(", ")}`);
   });
 
   test("a second visit in the same profile goes past the consent screen by itself", async () => {

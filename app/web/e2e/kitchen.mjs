@@ -264,11 +264,11 @@ export const eventsToDough = [
 ];
 
 // A first visit from the consent screen to "5DoughMaking", every screen answering the finger;
-// the shop's first look is kept as `screenshotName`.
+// the shop, as its first hint hand shows, is kept as `screenshotName`. Returns the shop's steps.
 export async function playToDough(finger, screenshotName) {
   const page = finger.page;
   await waitForScene(page, "PrivacyConsent");
-  const colours = countColours(await screenshotGame(page, `consent-${screenshotName}`));
+  const colours = countColours(await screenshotGame(page));
   assert.ok(colours > 50, `the consent screen shows only ${colours} colours`);
 
   await tapObject(finger, "AcceptButton");
@@ -278,6 +278,7 @@ export async function playToDough(finger, screenshotName) {
   await tapToScene(finger, "PizzaButton", "2PizzaSelection");
   // The first pizza is the card on show; the autoplay's carousel player taps it so.
   await tapToScene(finger, "PizzaCard0", "3GroceryShop");
+  await waitOrTell(page, "the shop's scroll hand", () => window.tinyKitchenTest.locate("ScrollHint") !== null);
   await screenshotGame(page, screenshotName);
   const steps = await playFirstShopVisit(finger);
   assert.deepEqual(steps.slice(-2), ["cheese", "checkout"]);
@@ -288,6 +289,7 @@ export async function playToDough(finger, screenshotName) {
   const errors = (await hook(page, "log")).filter((line) => line.startsWith("error:"));
   assert.deepEqual(errors, [], "the game logged errors on the way");
   assert.deepEqual(page.errors, [], "the page threw");
+  return steps;
 }
 
 // Whether `expected` appear in `seen` in this order (others may come between).
@@ -346,10 +348,11 @@ export function countColours(png) {
   return colours.size;
 }
 
-// A screenshot of the game's canvas; also written as `name` into TK_WEB_SCREENSHOTS when set,
-// or into a temporary folder otherwise.
+// A screenshot of the game's canvas; when named, also written into TK_WEB_SCREENSHOTS (relative
+// to the repository's root) when set, or into a temporary folder otherwise.
 export async function screenshotGame(page, name) {
   const png = await page.locator("#game").screenshot();
+  if (!name) return png;
   const dir = path.resolve(repoRoot, process.env.TK_WEB_SCREENSHOTS || path.join(os.tmpdir(), "tk-web-screenshots"));
   mkdirSync(dir, { recursive: true });
   writeFileSync(path.join(dir, name), png);

@@ -14,7 +14,8 @@ after(async () => {
   await kitchen.stopSite(site);
 });
 
-test("phone, 844×390 landscape, touch: plays from the consent screen to the dough", async () => {
+test("phone, 844×390 landscape, touch: plays from the consent screen to the dough", async (t) => {
   const page = await kitchen.openGame(browser.context, site.url);
-  await kitchen.playToDough(await kitchen.fingerFor(page, { touch: true }), "web-844x390.png");
+  const steps = await kitchen.playToDough(await kitchen.fingerFor(page, { touch: true }), "web-844x390.png");
+  t.diagnostic(`the shop: ${steps.join(", ")}`);
 });

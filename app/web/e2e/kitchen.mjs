@@ -8,7 +8,6 @@ import { mkdtemp, rm } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { inflateSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { startServer } from "../tools/serve.mjs";
 
@@ -268,7 +267,7 @@ export const eventsToDough = [
 export async function playToDough(finger, screenshotName) {
   const page = finger.page;
   await waitForScene(page, "PrivacyConsent");
-  const colours = countColours(await screenshotGame(page));
+  const colours = await canvasColours(page);
   assert.ok(colours > 50, `the consent screen shows only ${colours} colours`);
 
   await tapObject(finger, "AcceptButton");
@@ -299,60 +298,25 @@ export function inOrder(seen, expected) {
   return at === expected.length;
 }
 
-// The number of distinct colours of a PNG picture (8-bit greyscale, RGB or RGBA, not interlaced,
-// as Chromium writes them).
-export function countColours(png) {
-  const channelsOf = { 0: 1, 2: 3, 4: 2, 6: 4 };
-  let width = 0;
-  let height = 0;
-  let channels = 0;
-  const data = [];
-  for (let at = 8; at < png.length; ) {
-    const length = png.readUInt32BE(at);
-    const type = png.toString("latin1", at + 4, at + 8);
-    const body = png.subarray(at + 8, at + 8 + length);
-    if (type === "IHDR") {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      channels = channelsOf[body[9]];
-      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error("unsupported PNG layout");
-    } else if (type === "IDAT") data.push(body);
-    at += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(data));
-  const stride = width * channels;
-  const previous = Buffer.alloc(stride);
-  const row = Buffer.alloc(stride);
-  const colours = new Set();
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    for (let i = 0; i < stride; ++i) {
-      const left = i >= channels ? row[i - channels] : 0;
-      const up = previous[i];
-      const upLeft = i >= channels ? previous[i - channels] : 0;
-      let predictor = 0;
-      if (filter === 1) predictor = left;
-      else if (filter === 2) predictor = up;
-      else if (filter === 3) predictor = (left + up) >> 1;
-      else if (filter === 4) {
-        const p = left + up - upLeft;
-        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
-        predictor = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      }
-      row[i] = (line[i] + predictor) & 0xff;
-    }
-    for (let x = 0; x < stride; x += channels) colours.add(row.readUIntBE(x, channels));
-    row.copy(previous);
-  }
-  return colours.size;
+// The number of distinct colours the game has drawn on its canvas (read back from the canvas
+// itself, so that nothing laid over it counts).
+export function canvasColours(page) {
+  return page.evaluate(() => {
+    const game = document.getElementById("game");
+    const copy = document.createElement("canvas");
+    copy.width = game.width;
+    copy.height = game.height;
+    const context = copy.getContext("2d");
+    context.drawImage(game, 0, 0);
+    const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
+    return new Set(new Uint32Array(pixels.buffer)).size;
+  });
 }
 
-// A screenshot of the game's canvas; when named, also written into TK_WEB_SCREENSHOTS (relative
-// to the repository's root) when set, or into a temporary folder otherwise.
+// A screenshot of the game's canvas, written as `name` into TK_WEB_SCREENSHOTS (relative to the
+// repository's root) when set, or into a temporary folder otherwise.
 export async function screenshotGame(page, name) {
   const png = await page.locator("#game").screenshot();
-  if (!name) return png;
   const dir = path.resolve(repoRoot, process.env.TK_WEB_SCREENSHOTS || path.join(os.tmpdir(), "tk-web-screenshots"));
   mkdirSync(dir, { recursive: true });
   writeFileSync(path.join(dir, name), png);

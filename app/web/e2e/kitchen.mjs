@@ -116,7 +116,7 @@ export const events = (page) => hook(page, "events");
 // What the page has logged, for the message of a failed wait.
 async function story(page) {
   const [name, log] = await Promise.all([scene(page), hook(page, "log")]).catch(() => ["?", []]);
-  return `scene "${name}"; last log lines:\n  ${log.slice(-12).join("\n  ")}`;
+  return `scene "${name}"; ${log.length ? `last log lines:\n  ${log.slice(-12).join("\n  ")}` : "nothing logged"}`;
 }
 
 async function waitOrTell(page, what, predicate, arg, timeout = sceneTimeoutMs) {

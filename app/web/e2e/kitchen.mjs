@@ -2,18 +2,18 @@
 // own, the page's test hook, and a finger (the mouse, or a touchscreen) that plays the game by
 // the names of its objects, as the simulator's autoplay does.
 
-import assert from "node:assert/strict";
-import { accessSync, constants, existsSync, mkdirSync, writeFileSync } from "node:fs";
-import { mkdtemp, rm } from "node:fs/promises";
-import os from "node:os";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { startServer } from "../tools/serve.mjs";
+import assert from 'node:assert/strict';
+import { accessSync, constants, existsSync, mkdirSync, writeFileSync } from 'node:fs';
+import { mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { startServer } from '../tools/serve.mjs';
 
 export { chromium };
 
-export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
+export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 
 // The machine is slow and shared: a scene change can take many seconds there.
 export const sceneTimeoutMs = 60_000;
@@ -27,15 +27,16 @@ function plainError(message) {
 
 // TK_WEB_SITE, relative to the repository's root when not absolute; the web build's output by default.
 export function siteDir() {
-  return path.resolve(repoRoot, process.env.TK_WEB_SITE || "build/web/site");
+  return path.resolve(repoRoot, process.env.TK_WEB_SITE || 'build/web/site');
 }
 
 export async function startSite() {
   const root = siteDir();
-  if (!existsSync(path.join(root, "index.html"))) {
-    throw plainError(`no web page at ${root} (build it: cmake --preset web && cmake --build --preset web, or set TK_WEB_SITE)`);
+  if (!existsSync(path.join(root, 'index.html'))) {
+    throw plainError(`no web page at ${root} ` +
+                     '(build it: cmake --preset web && cmake --build --preset web, or set TK_WEB_SITE)');
   }
-  return startServer({ root, port: 0, host: "127.0.0.1" });
+  return startServer({ root, port: 0, host: '127.0.0.1' });
 }
 
 export function stopSite(site) {
@@ -47,7 +48,7 @@ export function stopSite(site) {
 export function findChromium() {
   const candidates = process.env.TK_CHROMIUM
     ? [process.env.TK_CHROMIUM]
-    : (process.env.PATH ?? "").split(path.delimiter).filter(Boolean).map((dir) => path.join(dir, "chromium"));
+    : (process.env.PATH ?? '').split(path.delimiter).filter(Boolean).map((dir) => path.join(dir, 'chromium'));
   for (const candidate of candidates) {
     try {
       accessSync(candidate, constants.X_OK);
@@ -63,23 +64,29 @@ export function findChromium() {
 
 // Keeps Chromium off the network it would reach for by itself; this machine reaches none.
 export const chromiumArgs = [
-  "--disable-gpu",
-  "--disable-quic",
-  "--no-first-run",
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
 ];
 
 export const desktop = { viewport: { width: 1280, height: 720 } };
-export const phone = { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+export const phone = {
+  viewport: { width: 844, height: 390 },
+  isMobile: true,
+  hasTouch: true,
+  deviceScaleFactor: 3,
+};
 
 // A browser with a profile of its own; `reopen()` starts it again on the same profile, as a
 // player coming back the next day would.
 export async function openBrowser(device) {
   const executablePath = findChromium();
-  const userDataDir = await mkdtemp(path.join(os.tmpdir(), "tk-e2e-profile-"));
-  const launch = () => chromium.launchPersistentContext(userDataDir, { executablePath, args: chromiumArgs, ...device });
+  const userDataDir = await mkdtemp(path.join(os.tmpdir(), 'tk-e2e-profile-'));
+  const launch = () =>
+    chromium.launchPersistentContext(userDataDir, { executablePath, args: chromiumArgs, ...device });
   const browser = { context: await launch(), userDataDir };
   browser.reopen = async () => {
     await browser.context.close();
@@ -97,7 +104,7 @@ export async function openBrowser(device) {
 export async function openGame(context, url) {
   const page = context.pages()[0] ?? (await context.newPage());
   page.errors = [];
-  page.on("pageerror", (error) => page.errors.push(error.message));
+  page.on('pageerror', (error) => page.errors.push(error.message));
   await page.goto(url);
   await waitForFirstFrame(page);
   return page;
@@ -110,20 +117,21 @@ export function waitForFirstFrame(page) {
 export const hook = (page, name, ...args) =>
   page.evaluate(([name, args]) => window.tinyKitchenTest[name](...args), [name, args]);
 
-export const scene = (page) => hook(page, "scene");
-export const events = (page) => hook(page, "events");
+export const scene = (page) => hook(page, 'scene');
+export const events = (page) => hook(page, 'events');
 
 // What the page has logged, for the message of a failed wait.
 async function story(page) {
-  const [name, log] = await Promise.all([scene(page), hook(page, "log")]).catch(() => ["?", []]);
-  return `scene "${name}"; ${log.length ? `last log lines:\n  ${log.slice(-12).join("\n  ")}` : "nothing logged"}`;
+  const [name, log] = await Promise.all([scene(page), hook(page, 'log')]).catch(() => ['?', []]);
+  const lines = log.length ? `last log lines:\n  ${log.slice(-12).join('\n  ')}` : 'nothing logged';
+  return `scene "${name}"; ${lines}`;
 }
 
 async function waitOrTell(page, what, predicate, arg, timeout = sceneTimeoutMs) {
   try {
     await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
   } catch (error) {
-    if (error.name !== "TimeoutError") throw error;
+    if (error.name !== 'TimeoutError') throw error;
     throw new Error(`timed out waiting for ${what}: ${await story(page)}`);
   }
 }
@@ -135,7 +143,7 @@ const firstLook = { ms: 2000, frames: 120 };
 
 export async function waitForScene(page, name, timeout = sceneTimeoutMs) {
   await waitOrTell(page, `scene "${name}"`, (name) => window.tinyKitchenTest.scene() === name, name, timeout);
-  const frames = await hook(page, "frames");
+  const frames = await hook(page, 'frames');
   await page.waitForTimeout(firstLook.ms);
   await page.waitForFunction((until) => window.tinyKitchenTest.frames() >= until, frames + firstLook.frames, {
     timeout: sceneTimeoutMs,
@@ -148,12 +156,14 @@ export function waitForEvent(page, name) {
 
 // Waits for the game to draw `count` more frames.
 export async function waitFrames(page, count) {
-  const frames = await hook(page, "frames");
-  await page.waitForFunction((until) => window.tinyKitchenTest.frames() >= until, frames + count, { timeout: sceneTimeoutMs });
+  const frames = await hook(page, 'frames');
+  await page.waitForFunction((until) => window.tinyKitchenTest.frames() >= until, frames + count, {
+    timeout: sceneTimeoutMs,
+  });
 }
 
 // The object's point on the viewport, or null when no such object is active.
-export const locate = (page, objectPath) => hook(page, "locate", objectPath);
+export const locate = (page, objectPath) => hook(page, 'locate', objectPath);
 
 async function pointOf(page, objectPath) {
   const point = await locate(page, objectPath);
@@ -174,13 +184,13 @@ export async function fingerFor(page, { touch = false } = {}) {
   }
   const cdp = await page.context().newCDPSession(page);
   const touchEvent = (type, point) =>
-    cdp.send("Input.dispatchTouchEvent", { type, touchPoints: point ? [{ x: point.x, y: point.y }] : [] });
+    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: point ? [{ x: point.x, y: point.y }] : [] });
   return {
     page,
     tap: ({ x, y }) => page.touchscreen.tap(x, y),
-    press: (point) => touchEvent("touchStart", point),
-    moveTo: (point) => touchEvent("touchMove", point),
-    release: () => touchEvent("touchEnd"),
+    press: (point) => touchEvent('touchStart', point),
+    moveTo: (point) => touchEvent('touchMove', point),
+    release: () => touchEvent('touchEnd'),
   };
 }
 
@@ -204,7 +214,8 @@ export async function dragBetween(finger, from, to, { frames = 36, restFrames = 
 }
 
 export async function dragObject(finger, fromPath, toPath, options) {
-  await dragBetween(finger, await pointOf(finger.page, fromPath), await pointOf(finger.page, toPath), options);
+  const [from, to] = [await pointOf(finger.page, fromPath), await pointOf(finger.page, toPath)];
+  await dragBetween(finger, from, to, options);
 }
 
 // Taps the object and waits for the scene it leads to.
@@ -220,7 +231,7 @@ export async function playFirstShopVisit(finger) {
   const page = finger.page;
   const shown = () =>
     page.evaluate(() => {
-      const names = ["LoadingScreen", "InputBlocker", "PayHint", "CheeseHint", "ScrollHint"];
+      const names = ['LoadingScreen', 'InputBlocker', 'PayHint', 'CheeseHint', 'ScrollHint'];
       return Object.fromEntries(names.map((name) => [name, window.tinyKitchenTest.locate(name) !== null]));
     });
   const steps = [];
@@ -230,15 +241,15 @@ export async function playFirstShopVisit(finger) {
     if (now.LoadingScreen || now.InputBlocker) {
       await page.waitForTimeout(250);
     } else if (now.PayHint) {
-      steps.push("checkout");
-      await tapObject(finger, "CheckoutCounter");
+      steps.push('checkout');
+      await tapObject(finger, 'CheckoutCounter');
       return steps;
     } else if (now.CheeseHint) {
-      steps.push("cheese");
-      await dragObject(finger, "Canvas/Shelf/ShelfContent/Cheese", "Cart");
+      steps.push('cheese');
+      await dragObject(finger, 'Canvas/Shelf/ShelfContent/Cheese', 'Cart');
     } else if (now.ScrollHint) {
-      steps.push("swipe");
-      await dragObject(finger, "ScrollHintFrom", "ScrollHintTo", { frames: 30, restFrames: 0 });
+      steps.push('swipe');
+      await dragObject(finger, 'ScrollHintFrom', 'ScrollHintTo', { frames: 30, restFrames: 0 });
     } else {
       await page.waitForTimeout(250);
       continue;
@@ -246,48 +257,50 @@ export async function playFirstShopVisit(finger) {
     // The shelf rolls on after a swipe, and a hand takes a moment to move to its next place.
     await page.waitForTimeout(1500);
   }
-  throw new Error(`the shop's hands led nowhere after ${steps.join(", ") || "no step"}: ${await story(page)}`);
+  const taken = steps.join(', ') || 'no step';
+  throw new Error(`the shop's hands led nowhere after ${taken}: ${await story(page)}`);
 }
 
 // What the way from the consent screen to the dough logs, in this order.
 export const eventsToDough = [
-  "MainMenu",
-  "ModeSelection",
-  "PizzaSelect",
-  "PizzaSelection",
-  "LevelStart0",
-  "PizzaSelectionEnd",
-  "ShoppingScene_Start",
-  "ShoppingScene_End",
-  "DoughMaking",
+  'MainMenu',
+  'ModeSelection',
+  'PizzaSelect',
+  'PizzaSelection',
+  'LevelStart0',
+  'PizzaSelectionEnd',
+  'ShoppingScene_Start',
+  'ShoppingScene_End',
+  'DoughMaking',
 ];
 
 // A first visit from the consent screen to "5DoughMaking", every screen answering the finger;
 // the shop, as its first hint hand shows, is kept as `screenshotName`. Returns the shop's steps.
 export async function playToDough(finger, screenshotName) {
   const page = finger.page;
-  await waitForScene(page, "PrivacyConsent");
+  await waitForScene(page, 'PrivacyConsent');
   const colours = await canvasColours(page);
   assert.ok(colours > 50, `the consent screen shows only ${colours} colours`);
 
-  await tapObject(finger, "AcceptButton");
-  await waitForScene(page, "Splash");
-  await waitForScene(page, "1MainMenu");
-  await tapToScene(finger, "PlayButton", "ModeSelection");
-  await tapToScene(finger, "PizzaButton", "2PizzaSelection");
+  await tapObject(finger, 'AcceptButton');
+  await waitForScene(page, 'Splash');
+  await waitForScene(page, '1MainMenu');
+  await tapToScene(finger, 'PlayButton', 'ModeSelection');
+  await tapToScene(finger, 'PizzaButton', '2PizzaSelection');
   // The first pizza is the card on show; the autoplay's carousel player taps it so.
-  await tapToScene(finger, "PizzaCard0", "3GroceryShop");
-  await waitOrTell(page, "the shop's scroll hand", () => window.tinyKitchenTest.locate("ScrollHint") !== null);
+  await tapToScene(finger, 'PizzaCard0', '3GroceryShop');
+  const scrollHandShown = () => window.tinyKitchenTest.locate('ScrollHint') !== null;
+  await waitOrTell(page, "the shop's scroll hand", scrollHandShown);
   await screenshotGame(page, screenshotName);
   const steps = await playFirstShopVisit(finger);
-  assert.deepEqual(steps.slice(-2), ["cheese", "checkout"]);
-  await waitForScene(page, "5DoughMaking");
+  assert.deepEqual(steps.slice(-2), ['cheese', 'checkout']);
+  await waitForScene(page, '5DoughMaking');
 
   const seen = await events(page);
-  assert.ok(inOrder(seen, eventsToDough), `events seen: ${seen.join(", ")}`);
-  const errors = (await hook(page, "log")).filter((line) => line.startsWith("error:"));
-  assert.deepEqual(errors, [], "the game logged errors on the way");
-  assert.deepEqual(page.errors, [], "the page threw");
+  assert.ok(inOrder(seen, eventsToDough), `events seen: ${seen.join(', ')}`);
+  const errors = (await hook(page, 'log')).filter((line) => line.startsWith('error:'));
+  assert.deepEqual(errors, [], 'the game logged errors on the way');
+  assert.deepEqual(page.errors, [], 'the page threw');
   return steps;
 }
 
@@ -302,11 +315,11 @@ export function inOrder(seen, expected) {
 // itself, so that nothing laid over it counts).
 export function canvasColours(page) {
   return page.evaluate(() => {
-    const game = document.getElementById("game");
-    const copy = document.createElement("canvas");
+    const game = document.getElementById('game');
+    const copy = document.createElement('canvas');
     copy.width = game.width;
     copy.height = game.height;
-    const context = copy.getContext("2d");
+    const context = copy.getContext('2d');
     context.drawImage(game, 0, 0);
     const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
     return new Set(new Uint32Array(pixels.buffer)).size;
@@ -316,8 +329,9 @@ export function canvasColours(page) {
 // A screenshot of the game's canvas, written as `name` into TK_WEB_SCREENSHOTS (relative to the
 // repository's root) when set, or into a temporary folder otherwise.
 export async function screenshotGame(page, name) {
-  const png = await page.locator("#game").screenshot();
-  const dir = path.resolve(repoRoot, process.env.TK_WEB_SCREENSHOTS || path.join(os.tmpdir(), "tk-web-screenshots"));
+  const png = await page.locator('#game').screenshot();
+  const wanted = process.env.TK_WEB_SCREENSHOTS || path.join(os.tmpdir(), 'tk-web-screenshots');
+  const dir = path.resolve(repoRoot, wanted);
   mkdirSync(dir, { recursive: true });
   writeFileSync(path.join(dir, name), png);
   return png;

@@ -1,8 +1,8 @@
 // Once loaded, the game starts again with no network at all: its service worker serves it.
 
-import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import * as kitchen from "./kitchen.mjs";
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import * as kitchen from './kitchen.mjs';
 
 let site;
 let browser;
@@ -15,7 +15,7 @@ after(async () => {
   await kitchen.stopSite(site);
 });
 
-test("starts offline after one visit", async () => {
+test('starts offline after one visit', async () => {
   const page = await kitchen.openGame(browser.context, site.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {
@@ -27,6 +27,6 @@ test("starts offline after one visit", async () => {
   await browser.context.setOffline(true);
   await page.reload();
   await kitchen.waitForFirstFrame(page);
-  await kitchen.waitForScene(page, "PrivacyConsent");
+  await kitchen.waitForScene(page, 'PrivacyConsent');
   assert.deepEqual(page.errors, []);
 });

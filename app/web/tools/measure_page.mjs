@@ -4,42 +4,42 @@
 //   node app/web/tools/measure_page.mjs [--site DIR] [--loads N] [--markdown]
 // Needs the e2e folder's packages (cd app/web/e2e && npm ci) and Debian's chromium (or TK_CHROMIUM).
 
-import { readdirSync, readFileSync, statSync } from "node:fs";
-import path from "node:path";
-import { gzipSync } from "node:zlib";
+import { readdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 
-// The browser side comes from the tests' own packages.
-const kitchen = await import("../e2e/kitchen.mjs").catch((error) => {
-  console.error(`measure_page.mjs: ${error.code === "ERR_MODULE_NOT_FOUND" ? "run npm ci in app/web/e2e first" : error.message}`);
-  process.exit(2);
-});
-const { chromium, chromiumArgs, findChromium, siteDir, startSite, stopSite } = kitchen;
+const usage = 'usage: measure_page.mjs [--site DIR] [--loads N] [--markdown]';
+const kMB = 1024 * 1024;
+const targets = { rawBytes: 4 * kMB, gzipBytes: 2 * kMB, firstFrameMs: 1000 };
 
-const targets = { rawBytes: 4 * 1024 * 1024, gzipBytes: 2 * 1024 * 1024, firstFrameMs: 1000 };
-
-function usage(message) {
-  console.error(`measure_page.mjs: ${message} (usage: measure_page.mjs [--site DIR] [--loads N] [--markdown])`);
+function fail(message) {
+  console.error(`measure_page.mjs: ${message}`);
   process.exit(2);
 }
+
+// The browser side comes from the tests' own packages.
+const kitchen = await import('../e2e/kitchen.mjs').catch((error) =>
+  fail(error.code === 'ERR_MODULE_NOT_FOUND' ? 'run npm ci in app/web/e2e first' : error.message));
 
 function parseArguments(args) {
   const options = { markdown: false, loads: 9 };
   for (let i = 0; i < args.length; ++i) {
-    if (args[i] === "--markdown") options.markdown = true;
-    else if (args[i] === "--site" && args[i + 1]) process.env.TK_WEB_SITE = path.resolve(args[++i]);
-    else if (args[i] === "--loads" && /^[1-9]\d*$/.test(args[i + 1] ?? "")) options.loads = Number(args[++i]);
-    else usage(`bad argument "${args[i]}"`);
+    if (args[i] === '--markdown') options.markdown = true;
+    else if (args[i] === '--site' && args[i + 1]) process.env.TK_WEB_SITE = path.resolve(args[++i]);
+    else if (args[i] === '--loads' && /^[1-9]\d*$/.test(args[i + 1] ?? '')) options.loads = Number(args[++i]);
+    else fail(`bad argument "${args[i]}" (${usage})`);
   }
   return options;
 }
 
+const kinds = ['wasm', 'script', 'game data', 'page, worker, manifest, icons'];
+
 function kindOf(file) {
   const extension = path.extname(file);
-  if (extension === ".wasm") return "wasm";
-  if (path.basename(file) === "sw.js") return "page, worker, manifest, icons";
-  if (extension === ".js" || extension === ".mjs") return "script";
-  if (extension === ".pack" || extension === ".data") return "game data";
-  return "page, worker, manifest, icons";
+  if (extension === '.wasm') return 'wasm';
+  if ((extension === '.js' || extension === '.mjs') && path.basename(file) !== 'sw.js') return 'script';
+  if (extension === '.pack' || extension === '.data') return 'game data';
+  return 'page, worker, manifest, icons';
 }
 
 function filesUnder(dir) {
@@ -49,19 +49,18 @@ function filesUnder(dir) {
   });
 }
 
-// Bytes per kind of file, raw and as gzip at its best level would send them.
+// Files, raw bytes and bytes as gzip at its best level would send them, per kind and in all.
 function downloadSizes(root) {
-  const kinds = new Map(["wasm", "script", "game data", "page, worker, manifest, icons"].map((k) => [k, { raw: 0, gzip: 0, files: 0 }]));
+  const sizes = new Map([...kinds, 'total'].map((kind) => [kind, { files: 0, raw: 0, gzip: 0 }]));
   for (const file of filesUnder(root)) {
     const bytes = readFileSync(file);
-    const kind = kinds.get(kindOf(file));
-    kind.raw += statSync(file).size;
-    kind.gzip += gzipSync(bytes, { level: 9 }).length;
-    kind.files += 1;
+    for (const size of [sizes.get(kindOf(file)), sizes.get('total')]) {
+      size.files += 1;
+      size.raw += bytes.length;
+      size.gzip += gzipSync(bytes, { level: 9 }).length;
+    }
   }
-  const total = { raw: 0, gzip: 0, files: 0 };
-  for (const size of kinds.values()) for (const key of Object.keys(total)) total[key] += size[key];
-  return { kinds, total };
+  return sizes;
 }
 
 // The page's own moment of its first frame when it tells it, else the moment a check run on
@@ -88,57 +87,60 @@ async function firstFrameMs(browser, url) {
   }
 }
 
-const median = (values) => {
+function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = sorted.length >> 1;
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
+}
 
-const megabytes = (bytes) =>
-  bytes < 1024 * 1024 ? `${(bytes / 1024).toFixed(1)} kB` : `${(bytes / (1024 * 1024)).toFixed(2)} MB`;
-const verdict = (ok) => (ok ? "within" : "OVER");
+const shownBytes = (bytes) =>
+  (bytes < kMB ? `${(bytes / 1024).toFixed(1)} kB` : `${(bytes / kMB).toFixed(2)} MB`);
+const verdict = (value, target) => (value <= target ? 'within' : 'OVER');
+
+function table(sizes) {
+  const total = sizes.get('total');
+  const targetNote = `raw ${verdict(total.raw, targets.rawBytes)} 4 MB, ` +
+                     `gzip ${verdict(total.gzip, targets.gzipBytes)} 2 MB`;
+  const rows = [...sizes].map(([kind, size]) => [
+    kind, String(size.files), shownBytes(size.raw), shownBytes(size.gzip), kind === 'total' ? targetNote : '',
+  ]);
+  return [['files', 'count', 'raw', 'gzip -9', 'target'], ...rows];
+}
+
+function print(rows, markdown) {
+  if (markdown) {
+    const line = (cells) => `| ${cells.join(' | ')} |`;
+    console.log([line(rows[0]), line(rows[0].map(() => '---')), ...rows.slice(1).map(line)].join('\n'));
+    return;
+  }
+  const widths = rows[0].map((_, i) => Math.max(...rows.map((row) => row[i].length)));
+  for (const row of rows) console.log(row.map((cell, i) => cell.padEnd(widths[i])).join('  ').trimEnd());
+}
 
 async function main() {
   const options = parseArguments(process.argv.slice(2));
-  const root = siteDir();
+  const root = kitchen.siteDir();
   let sizes;
   try {
     sizes = downloadSizes(root);
   } catch {
-    usage(`no site at ${root}`);
+    fail(`no site at ${root} (build it: cmake --build --preset web)`);
   }
-  const site = await startSite();
-  const browser = await chromium.launch({ executablePath: findChromium(), args: chromiumArgs });
+  const site = await kitchen.startSite();
+  const executablePath = kitchen.findChromium();
+  const browser = await kitchen.chromium.launch({ executablePath, args: kitchen.chromiumArgs });
   const times = [];
   try {
     for (let i = 0; i < options.loads; ++i) times.push(await firstFrameMs(browser, site.url));
   } finally {
     await browser.close();
-    await stopSite(site);
+    await kitchen.stopSite(site);
   }
   const firstFrame = median(times);
-
-  const rows = [...sizes.kinds].map(([kind, size]) => [kind, String(size.files), megabytes(size.raw), megabytes(size.gzip), ""]);
-  rows.push([
-    "total",
-    String(sizes.total.files),
-    megabytes(sizes.total.raw),
-    megabytes(sizes.total.gzip),
-    `raw ${verdict(sizes.total.raw <= targets.rawBytes)} 4 MB, gzip ${verdict(sizes.total.gzip <= targets.gzipBytes)} 2 MB`,
-  ]);
-  const frameLine = `first frame: median ${firstFrame.toFixed(0)} ms of ${times.length} cold loads (${times
-    .map((t) => t.toFixed(0))
-    .join(", ")} ms); ${verdict(firstFrame <= targets.firstFrameMs)} the target of 1 s`;
-  const header = ["files", "count", "raw", "gzip -9", "target"];
-  if (options.markdown) {
-    console.log(`| ${header.join(" | ")} |\n|${header.map(() => " --- |").join("")}`);
-    for (const row of rows) console.log(`| ${row.join(" | ")} |`);
-    console.log(`\n${frameLine}`);
-  } else {
-    const widths = header.map((h, i) => Math.max(h.length, ...rows.map((row) => row[i].length)));
-    for (const row of [header, ...rows]) console.log(row.map((cell, i) => cell.padEnd(widths[i])).join("  ").trimEnd());
-    console.log(frameLine);
-  }
+  print(table(sizes), options.markdown);
+  console.log(`${options.markdown ? '\n' : ''}first frame: median ${firstFrame.toFixed(0)} ms ` +
+              `of ${times.length} cold loads (${times.map((t) => t.toFixed(0)).join(', ')} ms); ` +
+              `${verdict(firstFrame, targets.firstFrameMs)} the target of 1 s`);
 }
 
 await main();

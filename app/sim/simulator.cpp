@@ -42,6 +42,7 @@ std::optional<Stop> ReadScript(const std::string& file, std::istream& in, std::s
     case engine::ReadResult::kMissing:
       return BadInput("cannot read script " + file + ": it does not exist");
     case engine::ReadResult::kFailed:
+    case engine::ReadResult::kRefused:
       break;
   }
   return BadInput("cannot read script " + file + ": " + problem);

@@ -3,6 +3,10 @@
 #include "core/flow/loading_screen.h"
 #include "core/flow/scene_animation.h"
 #include "core/flow/ui_button.h"
+#include "core/idle/idle_breath.h"
+#include "core/idle/popup.h"
+#include "core/idle/shakers.h"
+#include "core/idle/spin.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -41,7 +45,8 @@ void BuildMainMenuScene(engine::Engine& engine) {
   title.AddComponent<LoaderUnLoader>();
   title.AddComponent<LoadingAnimHandler>();
   AddTitleAnimation(title, 260);
-  kit.Picture(canvas, "Chef", "chef", {-640, -200}, {420, 560});
+  kit.Picture(canvas, "Chef", "chef", {-640, -200}, {420, 560}).AddComponent<My_Shaker>();
+  kit.Picture(title, "Star", "star", {420, 130}, {110, 110}).AddComponent<DoTweenRotation>();
 
   GameObject& menuObject = engine.CreateObject("MainMenu");
   auto& menu = menuObject.AddComponent<MainMenu>();
@@ -50,7 +55,9 @@ void BuildMainMenuScene(engine::Engine& engine) {
   menuObject.AddComponent<LevelCompleteAnalytics>();
 
   kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360}, menu,
-             &MainMenu::ClickPlayButton);
+             &MainMenu::ClickPlayButton)
+      .AddComponent<My_IdleBreath>()
+      .is_level_2 = true;
   kit.Button(canvas, "RateButton", "btn_rate", {560, -400}, {200, 200}, menu, &MainMenu::RateUs);
   kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200}, menu,
              &MainMenu::MoreGames);
@@ -60,6 +67,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
   // The cake party: a scene button through a loading screen of its own.
   GameObject& cakeButton =
       kit.Button(canvas, "CakeMenuButton", "btn_cake_menu", {620, -130}, {240, 240});
+  cakeButton.AddComponent<My_Popup>().time = 0.8f;
   menu.Loading = kit.LoadingPanel("ModeSelection");
   GameObject& cakeLoading = kit.LoadingPanel("CakeSplash");
   cakeLoading.name = "CakeLoadingScreen";
@@ -75,6 +83,8 @@ void BuildCakeMainMenuScene(engine::Engine& engine) {
   title.AddComponent<LoaderUnLoaderUnicorn>();
   title.AddComponent<LoadingAnimHandler>();
   AddTitleAnimation(title, 260);
+  kit.Picture(title, "Star", "star", {420, 130}, {110, 110})
+      .AddComponent<unicorn::DoTweenRotationUnicorn>();
 
   GameObject& menuObject = engine.CreateObject("MainMenuUnicorn");
   auto& menu = menuObject.AddComponent<unicorn::MainMenu>();
@@ -82,7 +92,9 @@ void BuildCakeMainMenuScene(engine::Engine& engine) {
   menu.PP_Link = std::string(settings::kPrivacyPolicyUrl);
 
   kit.Button(canvas, "PlayButton", "btn_play", {0, -180}, {360, 360}, menu,
-             &unicorn::MainMenu::ClickOnPlay);
+             &unicorn::MainMenu::ClickOnPlay)
+      .AddComponent<unicorn::My_IdleBreathUnicorn>()
+      .is_level_2 = true;
   kit.Button(canvas, "MoreGamesButton", "btn_more", {780, -400}, {200, 200}, menu,
              &unicorn::MainMenu::ClickMoreGames);
   kit.Button(canvas, "PrivacyButton", "btn_privacy", kPrivacyAt, {200, 200}, menu,

@@ -1,5 +1,6 @@
 #include "frontend/mode_selection/mode_selection_layout.h"
 
+#include "core/idle/idle_breath.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -25,5 +26,8 @@ void BuildModeSelectionScene(engine::Engine& engine) {
   layout::AnswerEachPress(pizza, layout::Mode::kPizza);
   layout::AnswerEachPress(cake, layout::Mode::kPizza);
   layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
+  // The two cards breathe, each inviting a tap.
+  pizza.AddComponent<My_IdleBreath>().is_level_1 = true;
+  cake.AddComponent<unicorn::My_IdleBreathUnicorn>().is_level_2 = true;
   kit.Fade();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/idle/spin.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "core/pref_keys.h"
@@ -331,6 +332,8 @@ void BuildShopScene(engine::Engine& engine) {
   GameObject& cash =
       kit.Picture(canvas, "CashCounter", "shop_cash_counter", {760, 470}, {320, 110});
   kit.Label(cash, names::kCashAmount, "", {40, 0}, 60, layout::kInk, {200, 80});
+  // The counter's coin turns like a real one, so the cash reads as money to a child.
+  kit.Picture(cash, "Coin", "coin", {-102, 0}, {92, 92}).AddComponent<Rotate>();
   shop.cashObject = cash;
 
   GameObject& scrollFrom = Marker(engine, canvas, names::kScrollHintFrom, {500, 210});

@@ -1,5 +1,9 @@
 #include "platform/analytics/json_lines_analytics_sink.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <system_error>
 
@@ -29,15 +33,35 @@ JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file, Log& 
 
 bool JsonLinesAnalyticsSink::EnsureOpen() {
   if (file_) return true;
-  file_.reset(std::fopen(path_.c_str(), "ab"));
-  if (!file_) ReportFailure("cannot open");
+  // Non-blocking, so that a FIFO in the file's place fails at once instead of waiting for a
+  // reader; only a regular file is written to.
+  const int fd = ::open(path_.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) {
+    // A FIFO with no reader refuses a non-blocking open: say what it is.
+    ReportFailure("cannot open", errno == ENXIO ? "it is not a regular file"
+                                                : std::system_category().message(errno));
+    return false;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    ReportFailure("will not write to", "it is not a regular file");
+    return false;
+  }
+  ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+  file_.reset(::fdopen(fd, "ab"));
+  if (!file_) {
+    ReportFailure("cannot open", std::system_category().message(errno));
+    ::close(fd);
+  }
   return file_ != nullptr;
 }
 
-void JsonLinesAnalyticsSink::ReportFailure(std::string_view what) {
+void JsonLinesAnalyticsSink::ReportFailure(std::string_view what, std::string_view why) {
   if (!failing_) {
-    log_.Error("analytics: " + std::string(what) + " " + path_.string() + " (" +
-               std::system_category().message(errno) + "); events are dropped until it works");
+    log_.Error("analytics: " + std::string(what) + " " + path_.string() + " (" + std::string(why) +
+               "); events are dropped until it works");
   }
   failing_ = true;
 }
@@ -49,7 +73,7 @@ void JsonLinesAnalyticsSink::OnEvent(std::string_view name) {
   line += ",\"time\":\"" + FormatIso8601Utc(clock_()) + "\"}\n";
   if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() ||
       std::fflush(file_.get()) != 0) {
-    ReportFailure("cannot write");
+    ReportFailure("cannot write", std::system_category().message(errno));
     // Reopen next time: the stream may be stuck in an error state.
     file_.reset();
     return;

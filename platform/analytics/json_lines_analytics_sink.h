@@ -33,7 +33,7 @@ class JsonLinesAnalyticsSink : public AnalyticsSink {
   };
 
   bool EnsureOpen();
-  void ReportFailure(std::string_view what);
+  void ReportFailure(std::string_view what, std::string_view why);
 
   std::filesystem::path path_;
   Log& log_;

@@ -1,9 +1,11 @@
 #include "platform/prefs/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 namespace engine {
@@ -55,13 +57,34 @@ void SyncDirectory(const std::filesystem::path& directory) {
 }  // namespace
 
 ReadResult ReadWholeFile(const std::filesystem::path& file, std::string* contents,
-                         std::string* error) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+                         std::string* error, std::size_t maxBytes) {
+  // Non-blocking, so that opening a FIFO with no writer returns at once instead of waiting.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.get() < 0) {
     if (errno == ENOENT) return ReadResult::kMissing;
     *error = ErrnoMessage(errno);
     return ReadResult::kFailed;
   }
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) {
+    *error = ErrnoMessage(errno);
+    return ReadResult::kFailed;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    *error = ErrnoMessage(EISDIR);
+    return ReadResult::kFailed;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    *error = S_ISFIFO(status.st_mode)   ? "it is a FIFO, not a regular file"
+             : S_ISSOCK(status.st_mode) ? "it is a socket, not a regular file"
+                                        : "it is a device, not a regular file";
+    return ReadResult::kRefused;
+  }
+  const auto tooLarge = [&] {
+    *error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    return ReadResult::kRefused;
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge();
   contents->clear();
   char buffer[4096];
   while (true) {
@@ -72,6 +95,8 @@ ReadResult ReadWholeFile(const std::filesystem::path& file, std::string* content
       return ReadResult::kFailed;
     }
     if (count == 0) return ReadResult::kRead;
+    // A file that grows while it is read is held to the same limit.
+    if (contents->size() + static_cast<std::size_t>(count) > maxBytes) return tooLarge();
     contents->append(buffer, static_cast<std::size_t>(count));
   }
 }
@@ -102,15 +127,17 @@ bool ReplaceFileAtomically(const std::filesystem::path& file,
   return true;
 }
 
-bool ProbeWritable(const std::filesystem::path& probe, std::string* error) {
-  FileDescriptor fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+bool ProbeWritable(const std::filesystem::path& directory, std::string_view stem,
+                   std::string* error) {
+  std::string name = (directory / stem).string() + ".XXXXXX";
+  FileDescriptor fd(::mkstemp(name.data()));
   if (fd.get() < 0) {
     *error = ErrnoMessage(errno);
     return false;
   }
   fd.Close();
-  if (::unlink(probe.c_str()) != 0) {
-    *error = "cannot remove " + probe.string() + ": " + ErrnoMessage(errno);
+  if (::unlink(name.c_str()) != 0) {
+    *error = "cannot remove " + name + ": " + ErrnoMessage(errno);
     return false;
   }
   return true;

@@ -6,12 +6,17 @@
 
 namespace engine {
 
-enum class ReadResult { kRead, kMissing, kFailed };
+enum class ReadResult { kRead, kMissing, kFailed, kRefused };
 
-// Reads the whole file into *contents. kMissing only when it does not exist; any other failure
-// (a directory in its place, an I/O error) is kFailed with *error set.
+// What ReadWholeFile reads at most unless told otherwise: far more than any file of the game's.
+inline constexpr std::size_t kMaxReadBytes = 16u << 20;
+
+// Reads the whole file into *contents. kMissing only when it does not exist. kRefused, with
+// *error saying why, when it is not a regular file (a FIFO, a device, a socket: nothing is read
+// from it and nothing waits on it) or holds more than maxBytes; the file is not read further.
+// Any other failure (a directory in its place, an I/O error) is kFailed with *error set.
 ReadResult ReadWholeFile(const std::filesystem::path& file, std::string* contents,
-                         std::string* error);
+                         std::string* error, std::size_t maxBytes = kMaxReadBytes);
 
 // Replaces `file` so that a crash or power loss leaves either the old or the new contents, never a
 // mix: the data goes to `temporary` (same directory), is flushed to disk, then renamed over. On
@@ -20,7 +25,10 @@ bool ReplaceFileAtomically(const std::filesystem::path& file,
                            const std::filesystem::path& temporary, std::string_view contents,
                            std::string* error);
 
-// Creates and removes `probe`, the cheapest honest test that a directory takes new files.
-bool ProbeWritable(const std::filesystem::path& probe, std::string* error);
+// Creates and removes a file of a name no other file has (<directory>/<stem>.XXXXXX), the
+// cheapest honest test that a directory takes new files; whatever an earlier probe left behind
+// cannot decide it.
+bool ProbeWritable(const std::filesystem::path& directory, std::string_view stem,
+                   std::string* error);
 
 }  // namespace engine

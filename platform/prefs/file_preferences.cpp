@@ -48,7 +48,7 @@ std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::pa
     return fail("cannot create preferences directory " + directory.string() + ": " + ec.message());
   }
   std::string problem;
-  if (!ProbeWritable(directory / (std::string(kFileName) + ".probe"), &problem)) {
+  if (!ProbeWritable(directory, std::string(kFileName) + ".probe", &problem)) {
     return fail("preferences directory " + directory.string() + " is not writable: " + problem);
   }
   return std::make_unique<FilePreferences>(directory, log);
@@ -63,11 +63,18 @@ FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
 
 void FilePreferences::Load() {
   std::string contents, problem;
-  switch (ReadWholeFile(file_, &contents, &problem)) {
+  switch (ReadWholeFile(file_, &contents, &problem, kMaxFileBytes)) {
     case ReadResult::kMissing:
       return;
     case ReadResult::kFailed:
       SetAside("cannot be read (" + problem + ")");
+      return;
+    case ReadResult::kRefused:
+      // Not ours to move or replace: whatever it is stays as it is.
+      savingBlocked_ = true;
+      log_.Error("preferences file " + file_.string() + " is not read (" + problem +
+                 "); the game starts with defaults and leaves it as it is, so preferences will "
+                 "not be saved this session");
       return;
     case ReadResult::kRead:
       break;
@@ -106,7 +113,7 @@ void FilePreferences::SetInt(std::string_view key, int value) {
   values_.SetInt(key, value);
   if (savingBlocked_) {
     log_.Error("preference " + QuotedJsonString(key) + " kept in memory only: " + file_.string() +
-               " could not be moved aside");
+               " is left as it was found");
     return;
   }
   std::string error;

@@ -16,6 +16,8 @@ namespace engine {
 class FilePreferences : public Preferences {
  public:
   static constexpr std::string_view kFileName = "prefs.json";
+  // A preferences file is a few kilobytes; anything beyond this is not one.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
   // Creates the directory if needed and checks that it takes new files. Returns null with a
   // one-line *error when it cannot be used, so the host can print it and stop.

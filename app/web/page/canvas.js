@@ -19,7 +19,7 @@ function newCanvas(width, height) {
 }
 
 export class GameCanvas {
-  // pictures: Map of name to a decoded <img> of its SVG; fontFamily: the loaded game font.
+  // pictures: the PictureShelf; fontFamily: the loaded game font.
   constructor(canvas, pictures, fontFamily, log) {
     this.canvas = canvas;
     this.context = canvas.getContext('2d');
@@ -30,6 +30,7 @@ export class GameCanvas {
     this.rasters = new Map(); // name -> {canvas, scale}
     this.tinted = new Map(); // name|colour -> canvas
     this.missing = new Set();
+    this.waiting = 0; // pictures asked for this frame that are still decoding
     this.layouts = new Map();
     this.capHeight = this.measureCapHeight();
   }
@@ -88,12 +89,16 @@ export class GameCanvas {
 
   // The picture as pixels enough for this drawn size, tinted when the tint is not white.
   source(name, drawnWidth, drawnHeight, r, g, b) {
-    const image = this.pictures.get(name);
-    if (!image) {
+    if (!this.pictures.has(name)) {
       if (name !== undefined && !this.missing.has(name)) {
         this.missing.add(name);
         this.log('error', `picture '${name}' is not in the page's pack; left out`);
       }
+      return null;
+    }
+    const image = this.pictures.get(name);
+    if (!image) {
+      this.waiting++;
       return null;
     }
     const raster = this.raster(name, image, drawnWidth, drawnHeight);
@@ -136,10 +141,11 @@ export class GameCanvas {
     return canvas;
   }
 
-  // Drops every raster, e.g. after the window changed size a lot.
-  forgetRasters() {
-    this.rasters.clear();
-    this.tinted.clear();
+  // How many pictures the frames since the last call could not draw yet.
+  takeWaiting() {
+    const waiting = this.waiting;
+    this.waiting = 0;
+    return waiting;
   }
 
   measureCapHeight() {

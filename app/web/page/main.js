@@ -5,6 +5,7 @@ import { GameCanvas } from './canvas.js';
 import { listenForInput } from './input.js';
 import { exposeTestHook } from './hook.js';
 import { fetchCounting, unpack } from './pack.js';
+import { PictureShelf } from './pictures.js';
 import { GameSound } from './sound.js';
 import { storage } from './storage.js';
 
@@ -36,24 +37,6 @@ function registerServiceWorker() {
   navigator.serviceWorker.register('sw.js').catch((e) => {
     log('error', `no offline copy: the service worker was refused (${e.message || e})`);
   });
-}
-
-async function decodePictures(files) {
-  const pictures = new Map();
-  const waits = [];
-  for (const [name, bytes] of files) {
-    const match = /^pictures\/(.+)\.svg$/.exec(name);
-    if (!match) continue;
-    const image = new Image();
-    image.src = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
-    pictures.set(match[1], image);
-    waits.push(image.decode().catch(() => {
-      pictures.delete(match[1]);
-      log('error', `picture '${match[1]}' cannot be decoded; it is left out`);
-    }));
-  }
-  await Promise.all(waits);
-  return pictures;
 }
 
 async function loadFont(files) {
@@ -136,8 +119,11 @@ function browserWindow() {
   };
 }
 
-function run(game, sound) {
+// The game runs once per animation frame. Until a frame has drawn every picture it shows, the
+// loading screen stays up and the game's clock stands still, so nothing is missed.
+function run(game, gameCanvas, sound) {
   let last = null;
+  let shown = false;
   const tick = (now) => {
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
@@ -146,12 +132,16 @@ function run(game, sound) {
       canvas.width = width;
       canvas.height = height;
     }
-    game.frame(last === null ? 0 : (now - last) / 1000, width, height);
+    game.frame(last === null || !shown ? 0 : (now - last) / 1000, width, height);
     last = now;
-    if (state.frames++ === 0) {
+    if (!shown && gameCanvas.takeWaiting() === 0) {
+      shown = true;
       state.firstFrameMs = performance.now();
+      showProgress(1);
       loading.classList.add('done');
+      gameCanvas.pictures.warmUp();
     }
+    if (shown) state.frames++;
     requestAnimationFrame(tick);
   };
   document.addEventListener('visibilitychange', () => sound.suspend(document.hidden));
@@ -169,27 +159,25 @@ async function boot() {
     fetchCounting('tiny-kitchen.pack', counted),
   ]);
   const files = unpack(packBytes);
-  const [pictures, fontFamily] = await Promise.all([decodePictures(files), loadFont(files)]);
-  showProgress(0.95);
+  const pictures = new PictureShelf(files, log);
   const sound = new GameSound(soundClips(files), log);
-  const page = {
-    canvas: new GameCanvas(canvas, pictures, fontFamily, log),
-    sound,
-    storage,
-    window: browserWindow(),
-    log,
-    event: (name) => {
-      state.events.push(name);
-      console.info(`event: ${name}`);
-    },
-  };
-  const module = await createTinyKitchen({ wasmBinary: wasm.buffer, page });
+  // The module compiles while the font loads; it calls the page only once the game starts.
+  const page = { sound, storage, window: browserWindow(), log, event: (name) => {
+    state.events.push(name);
+    console.info(`event: ${name}`);
+  } };
+  const [module, fontFamily] = await Promise.all([
+    createTinyKitchen({ wasmBinary: wasm.buffer, page }),
+    loadFont(files),
+  ]);
+  showProgress(0.95);
+  page.canvas = new GameCanvas(canvas, pictures, fontFamily, log);
   const game = gameOf(module);
   live.game = game;
   if (!game.start(text(files, 'pictures/manifest.txt'), text(files, 'sounds/manifest.txt')))
     throw new Error('the game module refused to start (see the lines above)');
   listenForInput(canvas, game, () => sound.unlock());
-  run(game, sound);
+  run(game, page.canvas, sound);
 }
 
 boot().catch((e) => showFailure(e && e.message ? e.message : String(e)));

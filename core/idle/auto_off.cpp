@@ -1,0 +1,12 @@
+#include "core/idle/auto_off.h"
+
+#include "platform/core/game_object.h"
+
+void autoOff::OnEnable() {
+  StartRoutine(HideLater());
+}
+
+engine::Routine autoOff::HideLater() {
+  co_await engine::WaitRealtime(2);
+  gameObject().SetActive(false);
+}

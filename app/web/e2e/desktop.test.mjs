@@ -27,6 +27,10 @@ describe('desktop, 1280×720, mouse', () => {
     const page = await kitchen.openGame(await browser.reopen(), site.url);
     await kitchen.waitForScene(page, '1MainMenu');
     assert.ok((await kitchen.events(page)).includes('MainMenu'));
+    // A child may look at the menu a good while before tapping Play; it still answers.
+    await page.waitForTimeout(5000);
+    await kitchen.waitFrames(page, 300);
+    await kitchen.tapToScene(await kitchen.fingerFor(page), 'PlayButton', 'ModeSelection');
     assert.deepEqual(page.errors, []);
   });
 });

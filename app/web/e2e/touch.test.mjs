@@ -1,5 +1,5 @@
 // A child on a phone plays with a finger on the touchscreen from the consent screen to the dough;
-// a second finger on the glass changes nothing for the first.
+// a press held a while still counts, and a second finger on the glass changes nothing for the first.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -22,8 +22,19 @@ test('phone, 844×390 landscape, touch: plays from the consent screen to the dou
   t.diagnostic(`the shop: ${steps.join(', ')}`);
 });
 
+test('phone: a finger held on Play for half a second starts the game', async () => {
+  // The consent of the first test holds: the game opens on the main menu.
+  const page = await kitchen.openGame(browser.context, site.url);
+  await kitchen.waitForScene(page, '1MainMenu');
+  const finger = await kitchen.fingerFor(page, { touch: true });
+  await finger.press(await kitchen.locate(page, 'PlayButton'));
+  await kitchen.waitFrames(page, 30);
+  await finger.release();
+  await kitchen.waitForScene(page, 'ModeSelection');
+});
+
 test('phone: a second finger neither presses nor lets go of the first finger\'s button', async () => {
-  // The consent of the test above holds: the game opens on the main menu.
+  // The consent of the first test holds: the game opens on the main menu.
   const page = await kitchen.openGame(browser.context, site.url);
   await kitchen.waitForScene(page, '1MainMenu');
   const play = await kitchen.locate(page, 'PlayButton');

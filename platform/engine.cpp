@@ -119,6 +119,7 @@ bool Engine::LoadScene(int buildIndex) {
 }
 
 void Engine::TearDownScene() {
+  input_.LiftForLoad();
   std::vector<std::unique_ptr<GameObject>> leaving;
   std::vector<std::unique_ptr<GameObject>> kept;
   for (auto& root : roots_)

@@ -1,5 +1,9 @@
 #include "scenes/build_list.h"
 
+#include "cake/baking/cake_baking_layout.h"
+#include "cake/decoration/decoration_layout.h"
+#include "cake/order/order_layout.h"
+#include "cake/selection/cake_selection_layout.h"
 #include "core/flow/loading_screen.h"
 #include "core/flow/tap_to_continue.h"
 #include "core/game_manager.h"
@@ -8,7 +12,6 @@
 #include "frontend/consent/consent_layout.h"
 #include "frontend/main_menu/main_menu_layout.h"
 #include "frontend/mode_selection/mode_selection_layout.h"
-#include "frontend/splash/splash.h"
 #include "frontend/splash/splash_layout.h"
 #include "frontend/splash/unicorn_splash_unicorn.h"
 #include "pizza/baking/baking_pizza_layout.h"
@@ -37,20 +40,11 @@ engine::BuildList::Builder WithGameState(engine::BuildList::Builder build) {
 }
 
 // Stand-ins for the scenes still being made. Each moves on by itself to somewhere sensible.
-// A stand-in that moves on to the next build position after a moment, with a bar that shows it
-// is going: it must sit just before the scene it leads to.
-void NextPositionStandIn(engine::Engine& engine, const char* title, bool cake) {
-  BuildComingSoon(engine, {title, cake, [](layout::SceneKit& kit, layout::GameObject& c) {
-                             // Over the bare wall, clear of the bucket on the floor.
-                             engine::Image& bar = kit.FillBar(c, "Bar", {0, -200});
-                             bar.gameObject().AddComponent<Splash>().fillBar = bar;
-                           }});
-}
-
-void OrderStandIn(engine::Engine& engine) {
+// The mixing stand-in goes back to the cake-mode splash, whose main menu starts the next cake.
+void MixingStandIn(engine::Engine& engine) {
   BuildComingSoon(
       engine,
-      {"Cake orders", true, [](layout::SceneKit& kit, layout::GameObject& c) {
+      {"Cake mixing", true, [](layout::SceneKit& kit, layout::GameObject& c) {
          auto& e = kit.engine();
          auto& onwards = e.CreateObject("Onwards");
          onwards.AddComponent<unicorn::splashUnicorn>().main_scene = "2_Selection";
@@ -88,16 +82,19 @@ engine::BuildList GameBuildList() {
   add("3GroceryShop", BuildShopScene);
   add("8Toppings", BuildToppingsScene);
   add("1_MainMenu", BuildWelcomeBackSplash);
-  add("Order", OrderStandIn);
+  add("Order", BuildOrderScene);
   add("2_Selection", BuildCakeSplashNew);
-  add("CakeSelectionUnicorn", [](engine::Engine& e) { NextPositionStandIn(e, "Cake shop", true); });
-  add("MainMenuUnicorn", BuildCakeMainMenuScene);  // must follow the cake shop stand-in
+  add("CakeSelectionUnicorn", BuildCakeSelectionScene);
+  add("MainMenuUnicorn", BuildCakeMainMenuScene);
   add("CakeSplash", BuildCakeSplash);
   add("5DoughMaking", BuildDoughMakingScene);
   add("6ShapeSelection", BuildShapeSelectionScene);
   add("7DoughRolling", BuildDoughRollingScene);
   add("9PizzaBaking", BuildPizzaBakingScene);
   add("10Eating", BuildEatingScene);
+  add("CakeMixing", MixingStandIn);  // until the mixing scene lands
+  add("CakeBaking", BuildCakeBakingScene);
+  add("CakeDecoration", BuildDecorationScene);
   return list;
 }
 

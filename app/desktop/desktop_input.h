@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/backends/sdl/letterbox.h"
 #include "platform/input/input.h"
+#include "platform/render/letterbox.h"
 
 union SDL_Event;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/sim/numbers.h"
+#include "cake/selection/cake_selection_names.h"
 
 namespace sim {
 namespace {
@@ -90,6 +91,8 @@ bool Choices(std::string_view value, int min, int max, std::vector<int>& out) {
   return true;
 }
 
+static_assert(cake_selection::kCakeCount == 6, "--cake says which cakes it takes");
+
 AutoplayOptions& Autoplay(Options& options) {
   if (!options.autoplay) options.autoplay.emplace();
   return *options.autoplay;
@@ -147,8 +150,12 @@ const ValueOption kValueOptions[] = {
      [](std::string_view v, Options& o) { return Choices(v, 0, 7, Autoplay(o).pizza); }, true},
     {"--shape", "a whole number from 0 to 4",
      [](std::string_view v, Options& o) { return Choices(v, 0, 4, Autoplay(o).shape); }, true},
-    {"--cake", "a whole number of 0 or more",
-     [](std::string_view v, Options& o) { return Choices(v, 0, INT_MAX, Autoplay(o).cake); }, true},
+    // The six cakes of the cake selection.
+    {"--cake", "a whole number from 0 to 5",
+     [](std::string_view v, Options& o) {
+       return Choices(v, 0, cake_selection::kCakeCount - 1, Autoplay(o).cake);
+     },
+     true},
     {"--rounds", "a whole number of 1 or more",
      [](std::string_view v, Options& o) { return Choice(v, 1, INT_MAX, Autoplay(o).rounds); }},
     {"--frames", "a whole number of 0 or more",

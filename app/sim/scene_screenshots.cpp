@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/sim/session.h"
+#include "platform/prefs/file_io.h"
 
 namespace sim {
 
@@ -26,6 +27,11 @@ std::shared_ptr<SceneScreenshots> SceneScreenshots::Start(Session& session,
                      (failure ? ": " + failure.message() : ""));
     return nullptr;
   }
+  std::string problem;
+  if (!engine::ProbeWritable(directory, ".tiny-kitchen-probe", &problem)) {
+    *stop = BadInput("cannot write screenshots into " + directory.string() + ": " + problem);
+    return nullptr;
+  }
   std::shared_ptr<SceneScreenshots> shots(
       new SceneScreenshots(session, std::move(screenshot), directory));
   // The session's frame watch holds the state too; it outlives whoever started the shots.
@@ -43,7 +49,9 @@ void SceneScreenshots::AfterFrame() {
   if (!Owed() || !engine::Time::Reached(now, loadedAt_ + kMomentAfterLoad)) return;
   shot_.insert(scene_);
   if (auto error = screenshot_(engine, directory_ / (scene_ + ".png"))) {
-    engine.log().Error("screenshot of " + scene_ + " not written: " + *error);
+    const std::string line = "screenshot of " + scene_ + " not written: " + *error;
+    engine.log().Error(line);
+    if (!failure_) failure_ = BadInput(line);
   }
 }
 

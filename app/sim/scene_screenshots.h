@@ -26,6 +26,10 @@ class SceneScreenshots {
   // stops the moment it reaches its goal scene, which would otherwise never be shot.
   void FinishCurrentScene();
 
+  // The first picture that could not be written, as the line that ends the run: a run that
+  // was asked for pictures and made none is not a success.
+  const std::optional<Stop>& failure() const { return failure_; }
+
  private:
   SceneScreenshots(Session& session, ScreenshotFunction screenshot,
                    std::filesystem::path directory);
@@ -38,6 +42,7 @@ class SceneScreenshots {
   std::string scene_;
   double loadedAt_ = 0;
   std::set<std::string> shot_;
+  std::optional<Stop> failure_;
 };
 
 }  // namespace sim

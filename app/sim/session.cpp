@@ -135,13 +135,16 @@ void Session::Wire(const Options& options) {
         }
         if (narration_) Narrate(kind, target, at);
         if (!printInput) return;
+        // A finger lifted by a scene load is a release too; a later "release" then has none.
+        const bool lifted = kind == "lift";
         JsonObject line;
-        line.Time(now()).String("input", kind);
+        line.Time(now()).String("input", lifted ? "release" : kind);
         if (target) {
           line.String("object", target->name);
         } else {
           line.Null("object");
         }
+        if (lifted) line.String("cause", "scene load");
         out_.Write(line);
       });
 }

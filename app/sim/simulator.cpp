@@ -66,6 +66,15 @@ void PrintPreferences(Session& session, LineWriter& out) {
   }
 }
 
+// The run's exit status. Output that could not be written (a full disk, a closed pipe) fails
+// the run, whatever else happened: what it printed is what a caller relies on.
+int Finish(const std::optional<Stop>& stop, Streams streams) {
+  streams.out.flush();
+  if (stop) return Report(*stop, streams.err);
+  if (!streams.out) return Report(BadInput("cannot write to standard output"), streams.err);
+  return kExitOk;
+}
+
 int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams streams,
         Plugins plugins) {
   Options options;
@@ -73,12 +82,17 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
   LineWriter out(streams.out);
   if (options.help) {
     streams.out << UsageText();
-    streams.out.flush();
-    return kExitOk;
+    return Finish(std::nullopt, streams);
   }
 
   std::vector<Command> commands;
   if (options.scriptFile) {
+    if (*options.scriptFile == "-" && plugins.inputProblem) {
+      if (auto problem = plugins.inputProblem()) {
+        return Report(BadInput("cannot read the script from standard input: " + *problem),
+                      streams.err);
+      }
+    }
     std::string text;
     if (auto stop = ReadScript(*options.scriptFile, streams.in, &text)) {
       return Report(*stop, streams.err);
@@ -109,9 +123,10 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
     ScriptRunner runner(*session, out, std::move(plugins.screenshot));
     stop = runner.Run(commands);
   }
+  if (!stop && shots && shots->failure()) stop = shots->failure();
   // Also after a failure: what the run saved is part of what went wrong.
   if (options.printPrefs) PrintPreferences(*session, out);
-  return stop ? Report(*stop, streams.err) : kExitOk;
+  return Finish(stop, streams);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@ struct Streams {
 // What a host build adds to the simulator. Empty parts make their features refuse to run.
 struct Plugins {
   ScreenshotFunction screenshot;
+  // Why standard input cannot be read as a script (closed, a directory), when it cannot; the
+  // program checks its file descriptor, which a stream cannot tell.
+  std::function<std::optional<std::string>()> inputProblem;
 };
 
 // kitchen-sim: runs the game's build list as the command line (the arguments after the program

@@ -61,4 +61,13 @@ Mat4 Mat4::Inverse(bool* invertible) const {
   return out;
 }
 
+bool Mat4::PlanarInverse(Vec2 world, Vec2* local) const {
+  const float ax = m[0][0], ay = m[0][1], bx = m[1][0], by = m[1][1];
+  const float det = ax * by - bx * ay;
+  if (!(std::fabs(det) > 1e-12f)) return false;
+  const float dx = world.x - t.x, dy = world.y - t.y;
+  *local = {(dx * by - bx * dy) / det, (ax * dy - dx * ay) / det};
+  return true;
+}
+
 }  // namespace engine

@@ -83,6 +83,10 @@ struct Mat4 {
   // Inverse of an affine transform; a singular transform (a zero scale) inverts to identity with
   // no translation so that hit tests on collapsed objects simply miss.
   Mat4 Inverse(bool* invertible = nullptr) const;
+  // Where a point of the screen's plane lies in the transform's own x/y plane, seen along the
+  // camera's axis: what a flat picture or touch area is hit by. Depth plays no part, so a z scale
+  // of 0 (a flat object's natural state) still hits. False when the x/y part is collapsed.
+  bool PlanarInverse(Vec2 world, Vec2* local) const;
 };
 
 }  // namespace engine

@@ -63,7 +63,12 @@ void HeadlessHost::DragBetween(Vec2 from, Vec2 to, double seconds) {
   lastPointer_ = from;
   PressAt(from);
   Frame();
-  const int steps = std::max(1, static_cast<int>(std::lround(seconds * fps_)));
+  // A finger moves at most kMaxDragStep pixels between two frames, however few frames a second
+  // the host runs: what lies under its path (a trigger it slides over) is met on the way, not
+  // jumped over. At the usual rates the stroke's duration decides.
+  const float distance = std::hypot(to.x - from.x, to.y - from.y);
+  const int steps = std::max({1, static_cast<int>(std::lround(seconds * fps_)),
+                              static_cast<int>(std::ceil(distance / kMaxDragStep))});
   for (int i = 1; i <= steps; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(steps);
     lastPointer_ = from + (to - from) * t;

@@ -63,8 +63,10 @@ class HeadlessHost {
   // Press, release on the next frame, one frame later.
   void Tap(const GameObject& object);
   // Press at one object, move in a straight line over the given time to the other, release.
+  // At a low frame rate the stroke takes longer, so that no move is longer than kMaxDragStep.
   void Drag(const GameObject& from, const GameObject& to, double seconds = 0.5);
   void DragBetween(Vec2 from, Vec2 to, double seconds);
+  static constexpr float kMaxDragStep = 64;  // screen pixels
 
  private:
   Log log_;

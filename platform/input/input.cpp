@@ -106,6 +106,13 @@ void Input::Dispatch(Engine& engine) {
   }
 }
 
+void Input::LiftForLoad() {
+  if (!held_) return;
+  held_ = false;
+  Notify("lift", position_);
+  pressed_ = nullptr;
+}
+
 void Input::Reset() {
   // What the host queued for this frame stays: it is meant for the scene that is now loaded.
   held_ = false;

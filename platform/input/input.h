@@ -22,7 +22,8 @@ class Input {
   void PointerMove(Vec2 screen, int finger = 0) { queue_.push_back({Kind::kMove, screen, finger}); }
   void PointerUp(Vec2 screen, int finger = 0) { queue_.push_back({Kind::kUp, screen, finger}); }
   void BackKey() { backQueued_ = true; }
-  // Told of every delivered press, drag and release with the object that took it (or null).
+  // Told of every delivered press, drag and release with the object that took it (or null),
+  // and of a "lift" when a scene load takes the finger off.
   using Observer = std::function<void(std::string_view kind, const GameObject* target, Vec2 at)>;
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
@@ -37,6 +38,9 @@ class Input {
   // The topmost object under the point that takes touches: an object with a live touch area or
   // a picture that catches touches, in reverse drawing order.
   static GameObject* HitTest(const Engine& engine, Vec2 screen);
+  // A scene load lifts a held finger: the observer hears a "lift" (with the object it pressed,
+  // before that object goes with its scene); no handler does, as its scene is going.
+  void LiftForLoad();
   void Reset();
 
  private:

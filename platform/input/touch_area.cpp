@@ -11,10 +11,8 @@ bool TouchArea::live() const {
 }
 
 bool TouchArea::Contains(Vec3 world) const {
-  bool invertible = false;
-  const Mat4 inverse = gameObject().WorldMatrix().Inverse(&invertible);
-  if (!invertible) return false;
-  const Vec3 local = inverse.TransformPoint(world);
+  Vec2 local;
+  if (!gameObject().WorldMatrix().PlanarInverse(world.xy(), &local)) return false;
   const float dx = local.x - offset.x, dy = local.y - offset.y;
   return std::abs(dx) <= size.x / 2 && std::abs(dy) <= size.y / 2;
 }

@@ -1,6 +1,7 @@
 #include "platform/prefs/file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,16 +102,20 @@ ReadResult ReadWholeFile(const std::filesystem::path& file, std::string* content
   }
 }
 
-bool ReplaceFileAtomically(const std::filesystem::path& file,
-                           const std::filesystem::path& temporary, std::string_view contents,
+bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view contents,
                            std::string* error) {
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  std::string temporary = file.string() + ".tmp.XXXXXX";
+  FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.get() < 0) {
-    *error = "cannot create " + temporary.string() + ": " + ErrnoMessage(errno);
+    *error = "cannot create " + temporary + ": " + ErrnoMessage(errno);
     return false;
   }
+  // mkostemp makes it private to the user; the saved file keeps the usual permissions.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd.get(), 0666 & ~mask);
   const auto fail = [&](std::string_view step) {
-    *error = std::string(step) + " " + temporary.string() + ": " + ErrnoMessage(errno);
+    *error = std::string(step) + " " + temporary + ": " + ErrnoMessage(errno);
     ::unlink(temporary.c_str());
     return false;
   };
@@ -118,8 +123,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& file,
   if (::fsync(fd.get()) != 0) return fail("cannot flush");
   if (!fd.Close()) return fail("cannot close");
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    *error =
-        "cannot rename " + temporary.string() + " to " + file.string() + ": " + ErrnoMessage(errno);
+    *error = "cannot rename " + temporary + " to " + file.string() + ": " + ErrnoMessage(errno);
     ::unlink(temporary.c_str());
     return false;
   }
@@ -141,6 +145,39 @@ bool ProbeWritable(const std::filesystem::path& directory, std::string_view stem
     return false;
   }
   return true;
+}
+
+ExclusiveFileLock::Result ExclusiveFileLock::TryAcquire(const std::filesystem::path& file,
+                                                        ExclusiveFileLock* lock,
+                                                        std::string* error) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    *error = "cannot open " + file.string() + ": " + ErrnoMessage(errno);
+    return Result::kFailed;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int problem = errno;
+    ::close(fd);
+    if (problem == EWOULDBLOCK) return Result::kHeldElsewhere;
+    *error = "cannot lock " + file.string() + ": " + ErrnoMessage(problem);
+    return Result::kFailed;
+  }
+  *lock = ExclusiveFileLock();
+  lock->fd_ = fd;
+  return Result::kAcquired;
+}
+
+ExclusiveFileLock& ExclusiveFileLock::operator=(ExclusiveFileLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+ExclusiveFileLock::~ExclusiveFileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
 }
 
 }  // namespace engine

@@ -55,9 +55,23 @@ std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::pa
 }
 
 FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
-    : file_(directory / kFileName),
-      temporary_(directory / (std::string(kFileName) + ".tmp")),
-      log_(log) {
+    : file_(directory / kFileName), log_(log) {
+  std::string problem;
+  switch (ExclusiveFileLock::TryAcquire(directory / kLockName, &lock_, &problem)) {
+    case ExclusiveFileLock::Result::kAcquired:
+      break;
+    case ExclusiveFileLock::Result::kHeldElsewhere:
+      log_.Info("the saved game in " + directory.string() +
+                " is in use by another copy of the game; this one plays without saving");
+      break;
+    case ExclusiveFileLock::Result::kFailed:
+      // A folder that cannot be locked (some network filesystems) is still saved into: one copy
+      // of the game is by far the usual case.
+      log_.Error("preferences are saved without a lock (" + problem +
+                 "); a second copy of the game could overwrite them");
+      ownsWithoutLock_ = true;
+      break;
+  }
   Load();
 }
 
@@ -88,6 +102,11 @@ void FilePreferences::Load() {
 
 void FilePreferences::SetAside(std::string_view problem) {
   const std::string what = "preferences file " + file_.string() + " " + std::string(problem);
+  if (!owner()) {
+    // The copy that owns the folder deals with it.
+    log_.Error(what + "; this copy of the game starts with defaults and leaves it as it is");
+    return;
+  }
   const auto target = FreeSetAsideName(file_);
   std::string failure;
   if (!target) {
@@ -111,13 +130,14 @@ void FilePreferences::SetInt(std::string_view key, int value) {
     return;
   }
   values_.SetInt(key, value);
+  if (!owner()) return;  // said once, when the store was opened
   if (savingBlocked_) {
     log_.Error("preference " + QuotedJsonString(key) + " kept in memory only: " + file_.string() +
                " is left as it was found");
     return;
   }
   std::string error;
-  if (!ReplaceFileAtomically(file_, temporary_, WritePreferencesJson(values_.values()), &error)) {
+  if (!ReplaceFileAtomically(file_, WritePreferencesJson(values_.values()), &error)) {
     log_.Error("could not save preferences to " + file_.string() + " (" + error + "); " +
                QuotedJsonString(key) + " is kept in memory only");
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/prefs/file_io.h"
 #include "platform/prefs/preferences.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ namespace engine {
 class FilePreferences : public Preferences {
  public:
   static constexpr std::string_view kFileName = "prefs.json";
+  // Held by the one store that saves into the folder (see the constructor).
+  static constexpr std::string_view kLockName = "prefs.lock";
   // A preferences file is a few kilobytes; anything beyond this is not one.
   static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
@@ -24,7 +27,10 @@ class FilePreferences : public Preferences {
   static std::unique_ptr<FilePreferences> Open(const std::filesystem::path& directory, Log& log,
                                                std::string* error);
 
-  // Loads from an existing directory; Open is the checked way in.
+  // Loads from an existing directory; Open is the checked way in. The first store on a folder
+  // (in any process) owns it until it is destroyed; another store on the same folder, such as a
+  // second copy of the game, reads what is saved, says so in one line, and keeps its own changes
+  // in memory only, so that neither copy overwrites the other's progress.
   FilePreferences(std::filesystem::path directory, Log& log);
 
   std::optional<int> Find(std::string_view key) const override { return values_.Find(key); }
@@ -34,14 +40,17 @@ class FilePreferences : public Preferences {
   std::vector<std::pair<std::string, int>> All() const override { return values_.All(); }
 
   const std::filesystem::path& file() const { return file_; }
+  bool readOnly() const { return !owner(); }
 
  private:
   void Load();
   void SetAside(std::string_view problem);
+  bool owner() const { return lock_.held() || ownsWithoutLock_; }
 
   std::filesystem::path file_;
-  std::filesystem::path temporary_;
   Log& log_;
+  ExclusiveFileLock lock_;
+  bool ownsWithoutLock_ = false;
   MemoryPreferences values_;
   // Set when a damaged file could not be moved aside: saving would overwrite it.
   bool savingBlocked_ = false;

@@ -7,10 +7,8 @@
 namespace engine {
 
 bool Graphic::ContainsWorldPoint(Vec3 world) const {
-  bool invertible = false;
-  const Mat4 inverse = gameObject().WorldMatrix().Inverse(&invertible);
-  if (!invertible) return false;
-  const Vec3 local = inverse.TransformPoint(world);
+  Vec2 local;
+  if (!gameObject().WorldMatrix().PlanarInverse(world.xy(), &local)) return false;
   const Rect hit = HitRect();
   return local.x >= hit.min.x && local.x <= hit.max.x && local.y >= hit.min.y &&
          local.y <= hit.max.y;

@@ -64,9 +64,11 @@ constexpr WayInScene kWayIn[] = {
     {"ModeSelection", 3},                      // pizza, cake, home
     {"2PizzaSelection", 3},                    // the first card, Next, home; Back leads nowhere yet
     {"5DoughMaking", 3},    {"1_MainMenu", 0},
-    {"Order", 1},                                    // continue
-    {"2_Selection", 0},     {"MainMenuUnicorn", 4},  // play, more games, privacy, home
-    {"CakeSplash", 0},      {"CakeSelectionUnicorn", 0},
+    {"Order", 0},                                         // it runs by itself
+    {"2_Selection", 0},     {"MainMenuUnicorn", 4},       // play, more games, privacy, home
+    {"CakeSplash", 0},      {"CakeSelectionUnicorn", 7},  // the six cakes, back
+    {"CakeMixing", 1},                                    // continue, until the mixing lands
+    {"CakeBaking", 1},  // back; the oven door is a button only once the cake is baked
 };
 
 // A finger on any button of the way in reaches it, darkens it while held, and is answered by a
@@ -106,7 +108,7 @@ TEST(WayIn, AButtonThatWaitsKeepsMovingThroughTheWait) {
   const Case cases[] = {
       {"ModeSelection", "Canvas/HomeButton", 0.5},
       {"2PizzaSelection", "Canvas/HomeButton", 2.5},
-      {"Order", "Canvas/TapToContinue/ContinueButton", 0.5},
+      {"CakeMixing", "Canvas/TapToContinue/ContinueButton", 0.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

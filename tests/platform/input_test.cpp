@@ -92,6 +92,61 @@ TEST(Input, APictureWithAMinimumHitSizeTakesPressesAroundItsSmallPicture) {
   EXPECT_TRUE(tapAt({centre.x + 82, centre.y}).empty()) << "the box is 160 px, centred";
 }
 
+// Seen along the camera's axis: a flat object with no depth scale (as breathing leaves a button)
+// is still hit, and one turned about y is hit only where it still shows.
+TEST(Input, ObjectsAreHitWhereTheyShowWhateverTheirDepth) {
+  InputScene s;
+  auto& canvas = s.f.Object("Canvas").object();
+  canvas.AddComponent<engine::Canvas>();
+  GameObject& button = s.f.Object("Button", &canvas).At(-600, 0).Picture("btn", {200, 200});
+  button.AddComponent<kit::Probe>("Button", s.calls);
+  button.GetComponent<engine::Image>()->raycastTarget = true;
+  button.localScale = {1.05f, 1.05f, 0};
+  s.f.Tap(button);
+  EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Button:Down", "Button:Up"}));
+
+  s.front.gameObject().localScale = {1, 1, 0};
+  s.calls->clear();
+  s.f.Tap(s.front.gameObject());
+  EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Front:Down", "Front:Up"}));
+
+  // Turned 60 degrees about y, the 200 px picture shows 100 px wide.
+  button.localScale = {1, 1, 1};
+  button.localEulerAngles = {0, 60, 0};
+  const Vec2 centre = s.f.ScreenPointOf(button);
+  const auto hitAt = [&](float dx) {
+    s.calls->clear();
+    s.f.PressAt({centre.x + dx, centre.y});
+    s.f.Frame();
+    s.f.ReleaseAt({centre.x + dx, centre.y});
+    s.f.Frame();
+    return !Touches(s.calls).empty();
+  };
+  EXPECT_TRUE(hitAt(45));
+  EXPECT_FALSE(hitAt(60));
+}
+
+// A scene load lifts the finger: whoever watches the input hears the release, with the object
+// that was pressed; the scene that goes hears nothing more.
+TEST(Input, ASceneLoadLiftsAHeldFingerAndSaysSo) {
+  kit::Fixture::Options options;
+  options.extraScenes = {"Next"};
+  kit::Fixture f(options);
+  auto calls = std::make_shared<std::vector<std::string>>();
+  GameObject& button = f.Object("Button").Touch(2, 2).Add<kit::Probe>("Button", calls).gameObject();
+  std::vector<std::string> heard;
+  f.engine().input().SetObserver([&](std::string_view kind, const GameObject* target, Vec2) {
+    heard.push_back(std::string(kind) + " " + (target ? target->name : "nothing"));
+  });
+  f.Press(button);
+  f.Frame();
+  f.engine().LoadScene("Next");
+  f.Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"press Button", "lift Button"}));
+  EXPECT_FALSE(f.engine().input().pointerHeld());
+  EXPECT_EQ(Touches(calls), std::vector<std::string>{"Button:Down"});
+}
+
 TEST(Input, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
   InputScene s;
   const auto frontPoint = s.f.ScreenPointOf(s.front.gameObject());

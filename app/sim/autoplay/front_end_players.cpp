@@ -14,6 +14,9 @@ const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers() {
       {"8Toppings", PlayToppings},
       {"9PizzaBaking", PlayPizzaBaking},
       {"10Eating", PlayEating},
+      {"CakeBaking", PlayCakeBaking},
+      {"CakeDecoration", PlayDecoration},
+      {"CakeSelectionUnicorn", PlayCakeSelection},
       // A child who wants a pizza next goes home from the cake menu for it.
       {"MainMenuUnicorn",
        [](Player& p) {

@@ -74,6 +74,8 @@ using ScenePlayer = std::function<bool(Player&)>;
 const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers();
 
 // Scene players that live in files of their own.
+bool PlayCakeBaking(Player& player);      // "CakeBaking"
+bool PlayCakeSelection(Player& player);   // "CakeSelectionUnicorn"
 bool PlayPizzaSelection(Player& player);  // "2PizzaSelection"
 bool PlayGroceryShop(Player& player);     // "3GroceryShop"
 bool PlayDoughMaking(Player& player);     // "5DoughMaking"
@@ -82,5 +84,6 @@ bool PlayPizzaBaking(Player& player);     // "9PizzaBaking"
 bool PlayShapeSelection(Player& player);  // "6ShapeSelection"
 bool PlayEating(Player& player);          // "10Eating"
 bool PlayToppings(Player& player);        // "8Toppings"
+bool PlayDecoration(Player& player);      // "CakeDecoration"
 
 }  // namespace sim::autoplay

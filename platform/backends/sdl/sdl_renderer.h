@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/backends/sdl/font_atlas.h"
-#include "platform/render/letterbox.h"
 #include "platform/backends/sdl/render_assets.h"
 #include "platform/backends/sdl/rgba_image.h"
 #include "platform/log/log.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/letterbox.h"
 #include "platform/render/picture_geometry.h"
 
 struct SDL_Renderer;

@@ -97,5 +97,40 @@ TEST(Autoplay, EachRoundPlaysItsOwnPizzaAndTheLastOneRepeats) {
                                       R"("event":"LevelStart1"})"}));
 }
 
+// A child's finger at any frame rate the simulator accepts: a slow host makes each stroke take
+// longer, never so jumpy that it slides past the cheese, nor so late that breathing has left the
+// play button without depth.
+TEST(Autoplay, PlaysAPizzaThroughAtOneAndTwoFramesASecond) {
+  for (const char* fps : {"1", "2"}) {
+    const SimResult run = RunGame({"--autoplay", "pizza", "--fps", fps, "--scenes"});
+    EXPECT_EQ(run.status, 0) << "at " << fps << " fps: " << run.err;
+    EXPECT_NE(run.out.find(R"("scene":"10Eating")"), std::string::npos) << "at " << fps << " fps";
+  }
+}
+
+// Each cake round taps the cake of its round after a look at them, and the last entry repeats.
+TEST(Autoplay, EachCakeRoundTapsItsOwnCakeAndTheLastOneRepeats) {
+  const SimResult run =
+      RunGame({"--autoplay", "cake", "--rounds", "4", "--cake", "1,4", "--scenes", "--input"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> cakes;
+  double opened = -1;
+  bool choosing = false;
+  for (const std::string& line : run.outLines()) {
+    const double t = std::stod(line.substr(5));
+    if (line.find(R"("scene":)") != std::string::npos) {
+      choosing = line.find(R"("scene":"CakeSelectionUnicorn")") != std::string::npos;
+      opened = t;
+    }
+    if (!choosing || line.find(R"("release")") == std::string::npos) continue;
+    EXPECT_GE(t - opened, 2 - 1e-6) << "a look at the cakes first";
+    cakes.push_back(line.substr(line.rfind(':') + 1));
+  }
+  // The fourth round's goal is its arrival at the order, before any cake.
+  EXPECT_EQ(cakes, (std::vector<std::string>{R"("CakeButton1"})", R"("CakeButton4"})",
+                                             R"("CakeButton4"})"}));
+  EXPECT_TRUE(run.unexpectedErr().empty()) << run.err;
+}
+
 }  // namespace
 }  // namespace sim::test

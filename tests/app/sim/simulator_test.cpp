@@ -153,7 +153,7 @@ TEST(Simulator, CorruptPreferencesAreSetAsideAndTheRunGoesOn) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(ReadFile(scratch.path() / "prefs.json.corrupt"), "{\"LampToggles\": 4");
     EXPECT_EQ(FileNamesIn(scratch.path()),
-              (std::vector<std::string>{"prefs.json", "prefs.json.corrupt"}));
+              (std::vector<std::string>{"prefs.json", "prefs.json.corrupt", "prefs.lock"}));
     // With --log the error is a log line; without, it still reaches standard error.
     const std::string expected = withLog ? R"({"t":0.000,"level":"error","msg":"preferences file )"
                                          : "kitchen-sim: error at 0.000 s: preferences file ";
@@ -186,6 +186,38 @@ TEST(Simulator, ScreenshotGoesToTheRendererThatIsPluggedIn) {
   const SimResult refused = RunSim({"--script", "-"}, "launch\nscreenshot out.bmp\n", plugins);
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.err, "kitchen-sim: line 2: screenshot out.bmp: screenshots are PNG files\n");
+}
+
+// Whatever could not be done ends the run with a failure and one line saying why, never with 0.
+TEST(Simulator, PicturesOrOutputThatCannotBeWrittenAndAnUnreadableScriptFailTheRun) {
+  ScratchDirectory shots;
+  Plugins failing;
+  failing.screenshot = [](engine::Engine&, const std::filesystem::path&) {
+    return std::optional<std::string>("the disk is full");
+  };
+  const SimResult unpictured =
+      RunSim({"--frames", "120", "--screenshot", shots.path().string()}, {}, failing);
+  EXPECT_EQ(unpictured.status, 2);
+  EXPECT_NE(unpictured.err.find("kitchen-sim: screenshot of Workbench not written: the disk is "
+                                "full\n"),
+            std::string::npos)
+      << unpictured.err;
+
+  Plugins closedInput;
+  closedInput.inputProblem = [] { return std::optional<std::string>("it is closed"); };
+  const SimResult unread = RunSim({"--script", "-"}, "", closedInput);
+  EXPECT_EQ(unread.status, 2);
+  EXPECT_EQ(unread.err, "kitchen-sim: cannot read the script from standard input: it is closed\n");
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"},
+        std::vector<std::string>{"--script", "-", "--events"}}) {
+    std::istringstream in("launch\nclick LampButton\n");
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);  // as a closed pipe or a full disk leaves it
+    EXPECT_EQ(RunSimulator(args, workbench::WorkbenchBuildList(), {in, out, err}, {}), 2);
+    EXPECT_EQ(err.str(), "kitchen-sim: cannot write to standard output\n");
+  }
 }
 
 }  // namespace

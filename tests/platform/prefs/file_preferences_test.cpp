@@ -57,7 +57,8 @@ TEST_F(FilePreferencesTest, SavedValuesSurviveARestartAndNoTemporaryFileRemains)
   EXPECT_EQ(reopened->All(), saved);  // already in key order
   EXPECT_TRUE(reopened->HasKey("LevelComplete 3"));
   EXPECT_FALSE(reopened->HasKey("LevelComplete 4"));
-  EXPECT_EQ(FileNamesIn(dir_.path()), std::vector<std::string>{"prefs.json"});
+  // The owner's lock file stays; no temporary file does.
+  EXPECT_EQ(FileNamesIn(dir_.path()), (std::vector<std::string>{"prefs.json", "prefs.lock"}));
   EXPECT_TRUE(log_.errors.empty());
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+// Names of the order scene's objects that players and tests look for.
+namespace order::names {
+inline constexpr const char* kScene = "Order";
+inline constexpr const char* kNextScene = "CakeSelectionUnicorn";
+inline constexpr const char* kPhone = "Phone";      // the quiet phone on the desk
+inline constexpr const char* kRinging = "Ringing";  // `vib`, the phone ringing over it
+inline constexpr const char* kPen = "Pen";
+inline constexpr const char* kNote = "OrderNote";  // `order`
+// The pen's clip, which the scene switches on when the writing starts.
+inline constexpr const char* kWritingState = "Writing";
+}  // namespace order::names

@@ -1,0 +1,95 @@
+// Two copies of the game on one saved game: one owns the folder and saves; the other reads what
+// is saved and keeps its own changes in memory, so no progress is lost or mixed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/prefs/file_preferences.h"
+#include "platform/prefs/prefs_json.h"
+#include "tests/platform/scratch.h"
+
+namespace engine {
+namespace {
+
+using test_support::CapturedLog;
+using test_support::FileNamesIn;
+using test_support::ReadFile;
+using test_support::ScratchDirectory;
+
+TEST(SharedFolder, ASecondStoreReadsTheSavedGameAndSavesNothingUntilTheFirstIsGone) {
+  ScratchDirectory dir;
+  CapturedLog log;
+  std::string error;
+  auto first = FilePreferences::Open(dir.path(), log.log, &error);
+  ASSERT_NE(first, nullptr) << error;
+  first->SetInt("available_dollars", 899920);
+
+  auto second = FilePreferences::Open(dir.path(), log.log, &error);
+  ASSERT_NE(second, nullptr) << error;
+  EXPECT_TRUE(second->readOnly());
+  EXPECT_FALSE(first->readOnly());
+  EXPECT_EQ(second->GetInt("available_dollars"), 899920);
+  ASSERT_EQ(log.infos.size(), 1u);
+  EXPECT_NE(log.infos[0].find("in use by another copy of the game"), std::string::npos);
+  second->SetInt("available_dollars", 120);
+  EXPECT_EQ(second->GetInt("available_dollars"), 120) << "the second copy plays on";
+  first->SetInt("LevelComplete 3", 1);
+  EXPECT_TRUE(log.errors.empty());
+
+  second.reset();
+  first.reset();
+  auto next = FilePreferences::Open(dir.path(), log.log, &error);
+  EXPECT_FALSE(next->readOnly()) << "the folder is free again once its owner is gone";
+  EXPECT_EQ(next->GetInt("available_dollars"), 899920);
+  EXPECT_EQ(next->GetInt("LevelComplete 3"), 1);
+}
+
+// Each child opens the store at the same moment and counts its own key up to kSaves; whoever owns
+// the folder saves every step. Afterwards the file parses, every key in it reached the end (no
+// owner's save was lost or mixed with another's), and no temporary file is left.
+TEST(SharedFolder, SixteenProcessesOnOneFolderNeverLoseOrMixTheFile) {
+  constexpr int kProcesses = 16, kBatches = 4, kSaves = 60;
+  for (int batch = 0; batch < kBatches; ++batch) {
+    ScratchDirectory dir;
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(gate[1]);
+        char go;
+        const bool started = ::read(gate[0], &go, 1) == 0;  // all start when the gate closes
+        Log quiet;
+        std::string error;
+        auto prefs = FilePreferences::Open(dir.path(), quiet, &error);
+        if (!started || !prefs) ::_exit(2);
+        for (int i = 1; i <= kSaves; ++i)
+          prefs->SetInt("copy " + std::to_string(p), i);
+        ::_exit(0);
+      }
+      children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed";
+    }
+    std::string problem;
+    const auto saved = ParsePreferencesJson(ReadFile(dir.path() / "prefs.json"), &problem);
+    ASSERT_TRUE(saved) << "batch " << batch << ": " << problem;
+    EXPECT_FALSE(saved->empty());
+    for (const auto& [key, value] : *saved)
+      EXPECT_EQ(value, kSaves) << key;
+    EXPECT_EQ(FileNamesIn(dir.path()), (std::vector<std::string>{"prefs.json", "prefs.lock"}));
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libstb-dev librsvg2-bin sox fonts-sil-andika
   xvfb xauth xdotool
   emscripten node-acorn lame woff2
+  chromium
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the debug build, then the whole suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, then the web page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +19,12 @@ for preset in debug asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The web page, played end to end in Debian's Chromium. npm comes with the machine's Node.js,
+# not from Debian's packages.
+echo "== web"
+command -v npm >/dev/null || { echo "test.sh: npm is missing; install Node.js 20 with npm" >&2; exit 1; }
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+site="$PWD/build/web/site"
+(cd app/web/e2e && npm ci --no-audit --no-fund && TK_WEB_SITE="$site" node --test)

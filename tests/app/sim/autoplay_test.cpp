@@ -11,17 +11,6 @@ namespace {
 
 using engine::test_support::ScratchDirectory;
 
-// kitchen-sim on the game's own scenes.
-SimResult RunGame(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  SimResult result;
-  result.status = RunSimulator(args, {in, out, err});
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
-
 // The lines that contain any of the fragments, with the time cut off: the order of what
 // happened.
 std::vector<std::string> Story(const SimResult& result) {

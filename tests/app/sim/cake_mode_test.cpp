@@ -12,16 +12,6 @@
 namespace sim::test {
 namespace {
 
-SimResult RunGame(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  SimResult result;
-  result.status = RunSimulator(args, {in, out, err});
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
-
 // The game time of the first line at or after `from` that holds the fragment, or -1.
 double TimeOf(const std::string& out, const std::string& fragment, size_t* from) {
   const size_t at = out.find(fragment, *from);

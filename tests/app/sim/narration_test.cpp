@@ -57,16 +57,6 @@ TEST(Narration, TellsEachSceneAndGestureOnceAndLeavesTheJsonToItsFlags) {
   EXPECT_EQ(CountContaining(lines, R"("scene":)"), 4u);
 }
 
-SimResult RunGame(const std::vector<std::string>& args, Plugins plugins = {}) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  SimResult result;
-  result.status = RunSimulator(args, {in, out, err}, std::move(plugins));
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
-
 // Autoplay through the game's own scenes, once told and once as JSON: a sentence for each scene
 // load and for each press, none for the frames of a drag, and pictures of every scene, the goal
 // included.

@@ -12,16 +12,6 @@
 namespace sim::test {
 namespace {
 
-SimResult RunGame(const std::vector<std::string>& args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  SimResult result;
-  result.status = RunSimulator(args, {in, out, err});
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
-
 // Whether the fragments stand in the text in this order.
 bool InOrder(const std::string& text, const std::vector<std::string>& fragments) {
   size_t at = 0;

@@ -52,6 +52,17 @@ inline SimResult RunSim(const std::vector<std::string>& args, std::string_view i
   return result;
 }
 
+// kitchen-sim on the game's own scenes, with nothing on standard input.
+inline SimResult RunGame(const std::vector<std::string>& args, Plugins plugins = {}) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  SimResult result;
+  result.status = RunSimulator(args, {in, out, err}, std::move(plugins));
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
 // Runs the script given as text (read from standard input) with further options.
 inline SimResult RunScript(std::string_view script, std::vector<std::string> options = {}) {
   options.insert(options.begin(), {"--script", "-"});

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   std::cout << out.str();
   std::cout << R"({"monkey_bench":{"status":)" << status << R"(,"peak_rss_kib":)" << usage.ru_maxrss
             << R"(,"wall_seconds":)" << wall.count() << "}}\n";
-  for (std::string line; std::getline(err, line);) {
+  std::istringstream errLines(err.str());
+  for (std::string line; std::getline(errLines, line);) {
     // The eating scene's mark at the end of its cutting is by design.
     if (!line.ends_with(" s: false")) std::cerr << line << '\n';
   }

@@ -53,7 +53,7 @@ std::optional<std::string> CheckCash() {
   return std::nullopt;
 }
 
-std::optional<std::string> CheckSceneGraph(const engine::Engine& engine) {
+std::optional<std::string> CheckSceneGraph(engine::Engine& engine) {
   std::optional<std::string> broken;
   auto checkObject = [&broken](const engine::GameObject& object) {
     if (broken) return;
@@ -71,11 +71,18 @@ std::optional<std::string> CheckSceneGraph(const engine::Engine& engine) {
       }
     }
   };
+  // The engine's own reference to the object a finger holds: live means in the scene.
+  const engine::GameObject* pressed = engine.input().pressedObject();
+  bool pressedFound = pressed == nullptr;
   for (const auto& root : engine.roots()) {
     if (!root || root->parent() != nullptr) return "a root object has a parent";
-    root->ForEachInSubtree([&](const engine::GameObject& object) { checkObject(object); });
+    root->ForEachInSubtree([&](const engine::GameObject& object) {
+      checkObject(object);
+      if (&object == pressed) pressedFound = true;
+    });
     if (broken) return broken;
   }
+  if (!pressedFound) return "the pressed object is held but is not in the scene";
   return std::nullopt;
 }
 

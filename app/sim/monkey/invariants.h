@@ -19,9 +19,10 @@ std::optional<std::string> CheckPreferences(const engine::Preferences& saved);
 std::optional<std::string> CheckCash();
 
 // The scene graph is whole: every object reached from the roots is live and is its children's
-// parent, and every component is owned by the object that lists it. A component's Ref cannot
+// parent, every component is owned by the object that lists it, and the object a held finger
+// pressed (the engine's Ref) is empty or one of the scene's. A component's Ref cannot
 // dangle (it reads as empty once its target goes); a raw pointer that outlives its target is
 // what the sanitizer build catches, since no generic walk can see a component's fields.
-std::optional<std::string> CheckSceneGraph(const engine::Engine& engine);
+std::optional<std::string> CheckSceneGraph(engine::Engine& engine);
 
 }  // namespace sim::monkey

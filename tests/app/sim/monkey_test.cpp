@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +62,13 @@ TEST(Monkey, ABrokenInvariantIsReportedWithSeedAndEvent) {
   EXPECT_TRUE(lines[0].ends_with("is not a key of the game")) << lines[0];
   EXPECT_EQ(first.err, again.err);
   EXPECT_EQ(first.out, "");  // no counts for a run that failed
+
+  // The event named is the first after which the check fails: one fewer runs clean.
+  const std::string prefix = "kitchen-sim: monkey seed 3 event ";
+  const int event = std::stoi(lines[0].substr(prefix.size()));
+  ASSERT_GT(event, 1);
+  const SimResult before = RunSim({"--monkey", std::to_string(event - 1), "--seed", "3"});
+  EXPECT_EQ(before.status, 0) << before.err;
 }
 
 TEST(Monkey, PreferencesAreCheckedAgainstTheKeysTable) {

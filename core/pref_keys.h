@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,30 @@ inline constexpr std::string_view kLevelNumberPrefix = "LevelNumber";
 inline std::string LevelNumber(int cakeIndex) {
   return std::string(kLevelNumberPrefix) + std::to_string(cakeIndex);
 }
+
+// What each key may hold, as the game writes it. A key is the entry's name, or, for a numbered
+// entry, the name followed by an optional blank and decimal digits ("LevelNumber3", "Level 2").
+// The random-input mode of the simulator checks every saved key against this table.
+struct KeyDomain {
+  std::string_view key;
+  int min;
+  int max;
+  bool numbered;
+};
+
+inline constexpr KeyDomain kKeyDomains[] = {
+    {kAvailableDollars, 0, INT_MAX, false},  // the shop never lets the cash go below 0
+    {kMusicValue, 0, 1, false},
+    {kSoundValue, 0, 1, false},
+    {kPrivacyPolicy, 0, 1, false},
+    {kLevel, 0, INT_MAX, true},  // the level count, read into the "LevelComplete N" event
+    {"LevelComplete", 0, INT_MAX, true},
+    {kTutCount, 0, INT_MAX, false},  // saturating count of shop-scene starts
+    {kShopTut1, 0, 4, false},
+    {kGridHandInd, 0, 1, false},
+    {kOneTimes, 0, 1, false},
+    {kIsSkippable, 0, 1, false},
+    {kLevelNumberPrefix, 0, 1, true},  // 1: that cake has been made
+};
 
 }  // namespace prefs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -24,6 +25,8 @@ What to run (at most one):
                          and --cake take one per round (--pizza 6,0), the last repeating
   --frames N             launch and run N more frames
   --seconds S            launch and run S more seconds of game time
+  --monkey EVENTS        launch and send EVENTS random touches, back keys and waits, checking
+                         the saved preferences and the scene after each; --seed S picks them
 
 Set-up:
   --prefs DIR            keep saved preferences in DIR (kept between runs); default: memory only
@@ -163,6 +166,11 @@ const ValueOption kValueOptions[] = {
        o.runFrames = ParseInteger(v, 0, INT_MAX);
        return o.runFrames.has_value();
      }},
+    {"--monkey", "a whole number of events of 1 or more",
+     [](std::string_view v, Options& o) {
+       o.monkeyEvents = ParseInteger(v, 1, INT64_MAX);
+       return o.monkeyEvents.has_value();
+     }},
     {"--seconds", "a number of seconds of 0 or more",
      [](std::string_view v, Options& o) {
        o.runSeconds = ParseSeconds(v);
@@ -265,9 +273,10 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
       return BadInput("--pizza, --shape, --cake and --rounds need --autoplay");
     }
     const int modes = int(parsed.scriptFile.has_value()) + int(autoplayGiven) +
-                      int(parsed.runFrames.has_value()) + int(parsed.runSeconds.has_value());
+                      int(parsed.runFrames.has_value()) + int(parsed.runSeconds.has_value()) +
+                      int(parsed.monkeyEvents.has_value());
     if (modes > 1) {
-      return BadInput("give only one of --script, --autoplay, --frames and --seconds");
+      return BadInput("give only one of --script, --autoplay, --frames, --seconds and --monkey");
     }
     // One kind of output per run: a JSON reader must not meet a sentence, nor a person a JSON line.
     if (parsed.narrate && (parsed.printEvents || parsed.printScenes || parsed.printLog ||
@@ -278,7 +287,7 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
     }
     if (modes == 0 && !parsed.printPrefs) {
       return BadInput(
-          "nothing to do: give --script, --autoplay, --frames or --seconds (see --help)");
+          "nothing to do: give --script, --autoplay, --frames, --seconds or --monkey (see --help)");
     }
   }
   *options = std::move(parsed);

@@ -50,6 +50,7 @@ struct Options {
   std::optional<AutoplayOptions> autoplay;
   std::optional<int64_t> runFrames;
   std::optional<double> runSeconds;
+  std::optional<int64_t> monkeyEvents;  // random input, as many events as this
 
   bool help = false;
 };

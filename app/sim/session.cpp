@@ -118,13 +118,12 @@ void Session::Wire(const Options& options) {
         if (narration_) narration_->Event(now(), name);
       }));
 
-  if (options.printScenes || narration_) {
-    const bool printScenes = options.printScenes;
-    host.engine().SetSceneLoadedListener([this, printScenes](const std::string& name) {
-      if (printScenes) out_.Write(JsonObject().Time(now()).String("scene", name));
-      if (narration_) narration_->SceneLoaded(now(), name);
-    });
-  }
+  const bool printScenes = options.printScenes;
+  host.engine().SetSceneLoadedListener([this, printScenes](const std::string& name) {
+    ++scenesLoaded_;
+    if (printScenes) out_.Write(JsonObject().Time(now()).String("scene", name));
+    if (narration_) narration_->SceneLoaded(now(), name);
+  });
 
   const bool printInput = options.printInput;
   host.engine().input().SetObserver(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ class Session {
   double now() const { return host_ ? host_->engine().time().time : 0.0; }
 
   const std::vector<std::string>& events() const { return events_; }
+  // Scene loads applied since the session opened.
+  int64_t scenesLoaded() const { return scenesLoaded_; }
   // Runs after every frame of the session, in the order added (screenshots, autoplay's watch).
   void AfterEveryFrame(std::function<void()> listener);
   // The last press the engine delivered: the object that took it (empty once destroyed) and
@@ -64,6 +67,7 @@ class Session {
   std::optional<Narration> narration_;
   std::unique_ptr<engine::HeadlessHost> host_;
   std::vector<std::string> events_;
+  int64_t scenesLoaded_ = 0;
   Press lastPress_;
   std::vector<std::function<void()>> afterFrame_;
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/sim/autoplay/autoplay.h"
+#include "app/sim/monkey/monkey.h"
 #include "app/sim/options.h"
 #include "app/sim/scene_screenshots.h"
 #include "app/sim/script.h"
@@ -119,6 +120,8 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
   if (options.autoplay) {
     stop = RunAutoplay(*session, *options.autoplay);
     if (!stop && shots) shots->FinishCurrentScene();
+  } else if (options.monkeyEvents) {
+    stop = RunMonkey(*session, {.events = *options.monkeyEvents, .seed = options.seed}, out);
   } else {
     ScriptRunner runner(*session, out, std::move(plugins.screenshot));
     stop = runner.Run(commands);

@@ -29,7 +29,9 @@ std::string Expand(std::string text, const std::string& dir) {
 TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
   const std::vector<BadInput> cases = {
       // The command line.
-      {{}, "", "nothing to do: give --script, --autoplay, --frames or --seconds (see --help)"},
+      {{},
+       "",
+       "nothing to do: give --script, --autoplay, --frames, --seconds or --monkey (see --help)"},
       {{"--bogus"}, "", "unknown option --bogus (see --help)"},
       {{"--frames", "1", "extra"}, "", "unexpected argument 'extra' (see --help)"},
       {{"--fps"}, "", "--fps needs a whole number from 1 to 1000"},
@@ -51,11 +53,11 @@ TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
        "and --print-prefs"},
       {{"--narrate"},
        "",
-       "nothing to do: give --script, --autoplay, --frames or --seconds (see --help)"},
+       "nothing to do: give --script, --autoplay, --frames, --seconds or --monkey (see --help)"},
       {{"--frames", "1", "--frames", "2"}, "", "--frames is given more than once"},
       {{"--frames", "1", "--seconds", "2"},
        "",
-       "give only one of --script, --autoplay, --frames and --seconds"},
+       "give only one of --script, --autoplay, --frames, --seconds and --monkey"},
       {{"--autoplay", "soup"}, "", "--autoplay needs pizza, cake or all, not 'soup'"},
       {{"--autoplay", "cake", "--rounds", "0"},
        "",

@@ -13,6 +13,7 @@
 #include "core/flow/back_button_unicorn.h"
 #include "core/idle/hint_animation.h"
 #include "core/idle/idle_breath.h"
+#include "core/layout/pour_stream.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -140,11 +141,6 @@ GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name,
   return marker;
 }
 
-Vec2 Rotated(Vec2 v, float degrees) {
-  const float r = degrees * 3.14159265f / 180;
-  return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
-}
-
 std::shared_ptr<engine::AnimationClip> Looping(float seconds) {
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->duration = seconds;
@@ -188,25 +184,6 @@ GameObject& TappingHand(layout::SceneKit& kit, GameObject& canvas, std::string n
   return hand;
 }
 
-engine::ParticleEffect& Stream(GameObject& container, const Pouring& row) {
-  GameObject& spout = container.engine().CreateObject("Stream", &container);
-  spout.localPosition = {row.spout.x, row.spout.y, 0};
-  auto& stream = spout.AddComponent<engine::ParticleEffect>();
-  stream.playOnAwake = false;
-  stream.Stop();
-  stream.emissionRate = 70;
-  stream.lifetime = {0.6f, 0.7f};
-  stream.startSpeed = {330, 400};
-  // Straight down on the screen, whatever the container's tilt.
-  stream.direction = 270 - row.tilt;
-  stream.spread = 8;
-  stream.startSize = {18, 28};
-  stream.startColor = row.stream;
-  stream.endAlpha = 0.6f;
-  stream.picture = "dough_speck";
-  return stream;
-}
-
 // Sets up what every ingredient shares: its touch area (off until its step), its carry offset and
 // depth, and the scene it reports to.
 template <class T>
@@ -233,7 +210,7 @@ T& Pourer(layout::SceneKit& kit, GameObject& canvas, GameObject& parent, Vec2 at
   T& drag = Ingredient<T>(object, row.area, scene, touchable);
   scene.*(row.object) = object;
   // Tilted, the container's spout is over the bowl's mouth.
-  const Vec2 pourAt = kSpoutOverMouth - Rotated(row.spout, row.tilt);
+  const Vec2 pourAt = kSpoutOverMouth - layout::TurnedSpout(row.spout, row.tilt);
   scene.*(row.pouringPlace) =
       Marker(kit.engine(), canvas, std::string(row.name) + "Pours", pourAt, row.tilt);
   return drag;
@@ -380,14 +357,17 @@ void BuildIngredientsMixingScene(engine::Engine& engine) {
   GameObject& salt = kit.Picture(canvas, names::kSalt, "cake_salt", kSaltAt, {110, 170});
   scene.salt = salt;
   auto& flour = Pourer<FlourDrag>(kit, canvas, canvas, kFlourAt, kFlourRow, content, scene, true);
-  flour.flourpar = Stream(flour.gameObject(), kFlourRow);
+  flour.flourpar =
+      layout::PourStream(flour.gameObject(), kFlourRow.spout, kFlourRow.tilt, kFlourRow.stream);
   flour.lid = Lid(kit, flour.gameObject(), kFlourRow);
   auto& milk = Pourer<MilkDrag>(kit, canvas, canvas, kMilkAt, kMilkRow, content, scene);
-  milk.milkpar = Stream(milk.gameObject(), kMilkRow);
+  milk.milkpar =
+      layout::PourStream(milk.gameObject(), kMilkRow.spout, kMilkRow.tilt, kMilkRow.stream);
   milk.lid = Lid(kit, milk.gameObject(), kMilkRow);
   auto& powder = Pourer<BakingPowderDrag>(kit, canvas, salt, kBakingPowderBesideSalt,
                                           kBakingPowderRow, content, scene);
-  powder.bakingPowderpar = Stream(powder.gameObject(), kBakingPowderRow);
+  powder.bakingPowderpar = layout::PourStream(powder.gameObject(), kBakingPowderRow.spout,
+                                              kBakingPowderRow.tilt, kBakingPowderRow.stream);
   auto& shake = powder.gameObject().AddComponent<mixing::TweenAnimation>();
   shake.kind = mixing::TweenAnimation::Kind::kShakeAngle;
   shake.seconds = 0.4f;

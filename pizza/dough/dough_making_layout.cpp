@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/layout/pour_stream.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -159,35 +160,11 @@ GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name,
   return marker;
 }
 
-Vec2 Rotated(Vec2 v, float degrees) {
-  const float r = degrees * 3.14159265f / 180;
-  return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
-}
-
 // A hand whose fingertip starts on its parent and slides to `to` (the component does that).
 GameObject& HintHandOn(layout::SceneKit& kit, GameObject& parent, Vec2 at) {
   GameObject& hand = kit.Picture(parent, "HintHand", "hand", at, {140, 160});
   hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
   return hand;
-}
-
-engine::ParticleEffect& Stream(GameObject& container, const Ingredient& row, float tilt) {
-  GameObject& spout = container.engine().CreateObject("Stream", &container);
-  spout.localPosition = {row.spout.x, row.spout.y, 0};
-  auto& stream = spout.AddComponent<engine::ParticleEffect>();
-  stream.playOnAwake = false;
-  stream.Stop();
-  stream.emissionRate = 70;
-  stream.lifetime = {0.6f, 0.7f};
-  stream.startSpeed = {330, 400};
-  // Straight down on the screen, whatever the container's tilt.
-  stream.direction = 270 - tilt;
-  stream.spread = 8;
-  stream.startSize = {18, 28};
-  stream.startColor = row.stream;
-  stream.endAlpha = 0.6f;
-  stream.picture = "dough_speck";
-  return stream;
 }
 
 std::shared_ptr<engine::AnimationClip> MixingClip() {
@@ -245,7 +222,7 @@ void BuildIngredients(layout::SceneKit& kit, GameObject& canvas, GameObject& bow
     drag.tilted_jug_sp = row.tiltedPicture;
     drag.offsetValue = kCarryOffset;
     drag.screenPoint = {0, 0, kCanvasDepth};
-    drag.par = Stream(object, row, drag.row().tilt);
+    drag.par = layout::PourStream(object, row.spout, drag.row().tilt, row.stream);
     GameObject& hand = HintHandOn(kit, object, {-20, 10});
     // The jug's hand shows from the start; the others' when they have jumped in.
     hand.SetActive(&row == &kIngredients.front());
@@ -259,7 +236,7 @@ void BuildIngredients(layout::SceneKit& kit, GameObject& canvas, GameObject& bow
     scene.*(row.object) = object;
     scene.*(row.waitingPlace) = Marker(engine, canvas, std::string(row.name) + "Waits", kWaitAt);
     // Tilted, the container's spout is over the bowl's mouth.
-    const Vec2 pourAt = spoutOnScreen - Rotated(row.spout, drag.row().tilt);
+    const Vec2 pourAt = spoutOnScreen - layout::TurnedSpout(row.spout, drag.row().tilt);
     scene.*(row.pouringPlace) = Marker(engine, canvas, std::string(row.name) + "Pours", pourAt);
   }
 }

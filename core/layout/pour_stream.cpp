@@ -1,0 +1,35 @@
+#include "core/layout/pour_stream.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace layout {
+
+engine::ParticleEffect& PourStream(engine::GameObject& container, engine::Vec2 spout, float tilt,
+                                   engine::Color colour) {
+  engine::GameObject& at = container.engine().CreateObject("Stream", &container);
+  at.localPosition = {spout.x, spout.y, 0};
+  auto& stream = at.AddComponent<engine::ParticleEffect>();
+  stream.playOnAwake = false;
+  stream.Stop();
+  stream.emissionRate = 70;
+  stream.lifetime = {0.6f, 0.7f};
+  stream.startSpeed = {330, 400};
+  // Straight down on the screen, whatever the container's tilt.
+  stream.direction = 270 - tilt;
+  stream.spread = 8;
+  stream.startSize = {18, 28};
+  stream.startColor = colour;
+  stream.endAlpha = 0.6f;
+  stream.picture = "dough_speck";
+  return stream;
+}
+
+engine::Vec2 TurnedSpout(engine::Vec2 spout, float degrees) {
+  const float r = degrees * engine::kDegToRad;
+  return {spout.x * std::cos(r) - spout.y * std::sin(r),
+          spout.x * std::sin(r) + spout.y * std::cos(r)};
+}
+
+}  // namespace layout

@@ -81,16 +81,7 @@ class MixingHost {
 
   // A finger carries the object to the screen point, pauses and lets go.
   void Carry(const GameObject& item, Vec2 to) {
-    const Vec2 from = host().ScreenPointOf(item);
-    host().PressAt(from);
-    host().Frame();
-    for (int i = 1; i <= 20; ++i) {
-      host().MoveTo(from + (to - from) * (static_cast<float>(i) / 20));
-      host().Frame();
-    }
-    host().Frames(4);
-    host().ReleaseAt(to);
-    host().Frame();
+    kit::CarryBetween(host(), host().ScreenPointOf(item), to);
   }
   void CarryToBowl(std::string_view name) {
     Carry(Find(name), host().ScreenPointOf(Find(names::kBowl)));

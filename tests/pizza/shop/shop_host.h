@@ -106,17 +106,7 @@ class ShopHost {
 
   // A finger carries the item onto the cart (or to a point), pauses and lets go.
   void Carry(const GameObject& item, Vec2 to) { CarryFrom(host().ScreenPointOf(item), to); }
-  void CarryFrom(Vec2 from, Vec2 to) {
-    host().PressAt(from);
-    host().Frame();
-    for (int i = 1; i <= 20; ++i) {
-      host().MoveTo(from + (to - from) * (static_cast<float>(i) / 20));
-      host().Frame();
-    }
-    host().Frames(4);
-    host().ReleaseAt(to);
-    host().Frame();
-  }
+  void CarryFrom(Vec2 from, Vec2 to) { kit::CarryBetween(host(), from, to); }
   void CarryToCart(const std::string& item) {
     Carry(Item(item), host().ScreenPointOf(Find(names::kCart)));
   }

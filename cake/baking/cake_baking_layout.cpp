@@ -11,6 +11,7 @@
 #include "core/idle/popup.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "pizza/shop/hint_hand.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
@@ -287,5 +288,6 @@ void BuildCakeBakingScene(engine::Engine& engine) {
   fading.GetComponent<engine::Image>()->SetAlpha(0);
   scene.fadingLayer = fading;
   scene.LoadingPanel = kit.LoadingPanel(names::kNextScene);
+  layout::AddInGameMenuUnicorn(kit);
   kit.Fade();
 }

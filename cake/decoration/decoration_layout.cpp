@@ -12,6 +12,7 @@
 #include "core/idle/idle_breath.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 #include "platform/particles/particle_effect.h"
@@ -281,5 +282,6 @@ void BuildDecorationScene(engine::Engine& engine) {
   scene.fadingLayer = coverImage;
 
   scene.LoadingPanel = kit.LoadingPanel(names::kNextScene);
+  layout::AddInGameMenuUnicorn(kit);
   kit.Fade();
 }

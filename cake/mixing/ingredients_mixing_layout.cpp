@@ -17,6 +17,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/engine.h"
@@ -405,5 +406,7 @@ void BuildIngredientsMixingScene(engine::Engine& engine) {
   kit.Button(canvas, names::kBack, "btn_back", kBackAt, {180, 180}, back,
              &unicorn::BackButtonUnicorn::ButtonClicked);
   scene.LoadingPanel = kit.LoadingPanel(names::kNextScene);
+  // Skip has the top-right corner.
+  layout::AddInGameMenuUnicorn(kit, {.settingsAt = {590, 430}});
   kit.Fade();
 }

@@ -8,6 +8,7 @@
 #include "cake/order/order_names.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/engine.h"
@@ -159,5 +160,6 @@ void BuildOrderScene(engine::Engine& engine) {
   scene.order = note;
   scene.orderSprite = kOrderPictures;
 
+  layout::AddInGameMenuUnicorn(kit);
   kit.Fade();
 }

@@ -11,6 +11,7 @@
 #include "core/idle/spin.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -99,4 +100,5 @@ void BuildCakeSelectionScene(engine::Engine& engine) {
   auto& coverImage = *cover.GetComponent<engine::Image>();
   coverImage.raycastTarget = true;  // no cake is chosen unseen
   selection.fadingLayer = coverImage;
+  layout::AddInGameMenuUnicorn(kit);
 }

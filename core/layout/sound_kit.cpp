@@ -78,6 +78,12 @@ void AddEffects(SceneKit& kit, GameObject& managerObject, Manager& m) {
   m.coins_cash = Bursts(canvas, kCoins, {{"Coins", {0, -100}, plain}});
 }
 
+// The music sources lie under one "Music" object of the manager, so that a script or a test
+// can tell the music from the effects.
+GameObject& MusicOf(SceneKit& kit, GameObject& manager) {
+  return kit.engine().CreateObject("Music", &manager);
+}
+
 // The groups both managers have, with the same clips.
 template <class Manager>
 void AddCommonGroups(SceneKit& kit, GameObject& object, Manager& m) {
@@ -93,10 +99,11 @@ void AddCommonGroups(SceneKit& kit, GameObject& object, Manager& m) {
 SoundManager& AddSoundManager(SceneKit& kit) {
   GameObject& object = kit.engine().CreateObject("SoundManager");
   auto& m = object.AddComponent<SoundManager>();
-  m.bg_1 = kit.Sound(object, kMenuMusic, true);
-  m.bg_2 = kit.Sound(object, kKitchenMusic, true);
-  m.bg_3 = kit.Sound(object, kMenuMusic, true);
-  m.bg_4 = kit.Sound(object, kKitchenMusic, true);
+  GameObject& music = MusicOf(kit, object);
+  m.bg_1 = kit.Sound(music, kMenuMusic, true);
+  m.bg_2 = kit.Sound(music, kKitchenMusic, true);
+  m.bg_3 = kit.Sound(music, kMenuMusic, true);
+  m.bg_4 = kit.Sound(music, kKitchenMusic, true);
   m.food_eating_1 = kit.Sound(object, "pop");
   m.food_eating_2 = kit.Sound(object, "pop");
   m.med_eating = kit.Sound(object, "pop");
@@ -127,9 +134,10 @@ SoundManager& AddSoundManager(SceneKit& kit) {
 unicorn::SoundManagerUnicorn& AddSoundManagerUnicorn(SceneKit& kit) {
   GameObject& object = kit.engine().CreateObject("SoundManagerUnicorn");
   auto& m = object.AddComponent<unicorn::SoundManagerUnicorn>();
-  m.bgSound1 = kit.Sound(object, kMenuMusic, true);
-  m.bgsound2 = kit.Sound(object, kKitchenMusic, true);
-  m.bgsound3 = kit.Sound(object, kMenuMusic, true);
+  GameObject& music = MusicOf(kit, object);
+  m.bgSound1 = kit.Sound(music, kMenuMusic, true);
+  m.bgsound2 = kit.Sound(music, kKitchenMusic, true);
+  m.bgsound3 = kit.Sound(music, kMenuMusic, true);
   m.ovenHeatingsound = kit.Sound(object, "whoosh", true);
   m.ovenENDsound = kit.Sound(object, "ding");
   m.burningSound = kit.Sound(object, "error_soft");

@@ -1,5 +1,7 @@
 #include "core/sound/sound_manager.h"
 
+#include "core/sound/player_choices.h"
+
 engine::Ref<SoundManager> SoundManager::instance;
 engine::Ref<unicorn::SoundManagerUnicorn> unicorn::SoundManagerUnicorn::instance;
 
@@ -19,6 +21,11 @@ void Register(Manager& self) {
 
 void SoundManager::Awake() {
   Register(*this);
+  sound::KeepSoundOffIfSwitchedOff(engine());
+  sound::FollowMusicSwitch(engine(), {bg_1, bg_2, bg_3, bg_4});
+}
+void SoundManager::Update() {
+  sound::FollowMusicSwitch(engine(), {bg_1, bg_2, bg_3, bg_4});
 }
 void SoundManager::PlayClickSound() {
   sound::PlayRandom(engine(), list_click_sounds);
@@ -57,6 +64,11 @@ namespace unicorn {
 
 void SoundManagerUnicorn::Awake() {
   Register(*this);
+  sound::KeepSoundOffIfSwitchedOff(engine());
+  sound::FollowMusicSwitch(engine(), {bgSound1, bgsound2, bgsound3});
+}
+void SoundManagerUnicorn::Update() {
+  sound::FollowMusicSwitch(engine(), {bgSound1, bgsound2, bgsound3});
 }
 void SoundManagerUnicorn::PlayClickSound() {
   sound::PlayRandom(engine(), list_click_sounds);

@@ -22,6 +22,7 @@ class SoundManager : public engine::Behaviour<SoundManager> {
   static engine::Ref<SoundManager> instance;
 
   void Awake() override;
+  void Update() override;
 
   void PlayClickSound();
   void PlayAppreciationSound();
@@ -56,6 +57,7 @@ class SoundManagerUnicorn : public engine::Behaviour<SoundManagerUnicorn> {
   static engine::Ref<SoundManagerUnicorn> instance;
 
   void Awake() override;
+  void Update() override;
 
   void PlayClickSound();
   void PlayAppreciationSound();

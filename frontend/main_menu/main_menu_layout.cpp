@@ -10,6 +10,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "core/settings.h"
 #include "frontend/main_menu/main_menu.h"
 
@@ -73,6 +74,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
   cakeLoading.name = "CakeLoadingScreen";
   cakeButton.AddComponent<UiButton>().Loading = cakeLoading;
 
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }
 
@@ -104,5 +106,6 @@ void BuildCakeMainMenuScene(engine::Engine& engine) {
   GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180});
   home.AddComponent<UiButton>().Loading = kit.LoadingPanel("ModeSelection");
   layout::AnswerEachPress(home, layout::Mode::kCake);
+  layout::AddInGameMenuUnicorn(kit);
   kit.Fade();
 }

@@ -4,6 +4,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "frontend/mode_selection/mode_selection.h"
 
 using layout::GameObject;
@@ -29,5 +30,6 @@ void BuildModeSelectionScene(engine::Engine& engine) {
   // The two cards breathe, each inviting a tap.
   pizza.AddComponent<My_IdleBreath>().is_level_1 = true;
   cake.AddComponent<unicorn::My_IdleBreathUnicorn>().is_level_2 = true;
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }

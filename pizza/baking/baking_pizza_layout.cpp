@@ -7,6 +7,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "pizza/baking/baking_names.h"
 #include "pizza/baking/baking_pizza.h"
 #include "pizza/baking/round_pizza.h"
@@ -260,5 +261,6 @@ void BuildPizzaBakingScene(engine::Engine& engine) {
   baking.HandIndicator5 = HandOn(kit, canvas, names::kHands[4], ovenButton, kOvenButtonAt, false);
 
   baking.Loading = kit.LoadingPanel(names::kNextScene);
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }

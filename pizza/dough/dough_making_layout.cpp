@@ -9,6 +9,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "core/typing/typing_text_player.h"
 #include "pizza/dough/dough_ingredients.h"
 #include "pizza/dough/dough_making.h"
@@ -319,5 +320,6 @@ void BuildDoughMakingScene(engine::Engine& engine) {
   // Home waits 2.5 s before it leaves: it clicks and throbs until then.
   layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
   scene.Loading = kit.LoadingPanel(names::kNextScene);
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }

@@ -8,6 +8,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "pizza/eating/eating_names.h"
 #include "pizza/eating/eating_scene.h"
 #include "pizza/eating/eating_toppings.h"
@@ -241,5 +242,6 @@ void BuildEatingScene(engine::Engine& engine) {
 
   eating.LoadingNew = ShortLoading(kit);
   eating.Loading = kit.LoadingPanel(names::kNextScene);
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }

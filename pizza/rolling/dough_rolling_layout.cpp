@@ -7,6 +7,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "pizza/rolling/dough_check.h"
 #include "pizza/rolling/dough_rolling.h"
 #include "pizza/rolling/dough_rolling_names.h"
@@ -142,5 +143,6 @@ void BuildDoughRollingScene(engine::Engine& engine) {
   layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
 
   rolling.Loading = kit.LoadingPanel(names::kNextScene);
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }

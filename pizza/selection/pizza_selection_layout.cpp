@@ -6,6 +6,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "pizza/selection/pizza_selection.h"
 #include "platform/ui/button.h"
 
@@ -44,5 +45,6 @@ void BuildPizzaSelectionScene(engine::Engine& engine) {
   layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
 
   selection.Loading = kit.LoadingPanel("3GroceryShop");
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }

@@ -4,6 +4,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "pizza/shape/shape_selection.h"
 #include "pizza/shape/shape_selection_names.h"
 #include "platform/ui/button.h"
@@ -42,5 +43,6 @@ void BuildShapeSelectionScene(engine::Engine& engine) {
   layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
 
   selection.Loading = kit.LoadingPanel(names::kNextScene);
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }

@@ -8,6 +8,7 @@
 #include "core/idle/spin.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "core/pref_keys.h"
 #include "pizza/shop/cart.h"
 #include "pizza/shop/hint_hand.h"
@@ -354,5 +355,7 @@ void BuildShopScene(engine::Engine& engine) {
   scene.raycastSets = {TouchBlocker(kit, canvas, names::kInputBlocker, 0)};
   BuildDialogs(kit, canvas, scene, shop);
   scene.Loading = kit.LoadingPanel(names::kNextScene);
+  // The cash counter has the top-right corner: the menu fans rightwards from beside Home.
+  layout::AddInGameMenu(kit, {.settingsAt = {-650, 450}, .step = 180});
   kit.Fade();
 }

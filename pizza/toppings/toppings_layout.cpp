@@ -9,6 +9,7 @@
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
+#include "core/menu/in_game_menu_layout.h"
 #include "pizza/toppings/addon_drag.h"
 #include "pizza/toppings/cheese_cutter_drag.h"
 #include "pizza/toppings/ingredients_addition.h"
@@ -235,5 +236,6 @@ void BuildToppingsScene(engine::Engine& engine) {
   next.AddComponent<UiButton>().Loading = scene.Loading;
   next.SetActive(false);
   scene.NextBtn = next;
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }

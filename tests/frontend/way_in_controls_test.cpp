@@ -59,16 +59,20 @@ struct WayInScene {
   size_t buttons;
 };
 constexpr WayInScene kWayIn[] = {
-    {"PrivacyConsent", 2},                     // accept, read the policy
-    {"Splash", 0},          {"1MainMenu", 5},  // play, rate, more games, privacy, cake party
-    {"ModeSelection", 3},                      // pizza, cake, home
-    {"2PizzaSelection", 3},                    // the first card, Next, home; Back leads nowhere yet
-    {"5DoughMaking", 3},    {"1_MainMenu", 0},
-    {"Order", 0},                                         // it runs by itself
-    {"2_Selection", 0},     {"MainMenuUnicorn", 4},       // play, more games, privacy, home
-    {"CakeSplash", 0},      {"CakeSelectionUnicorn", 7},  // the six cakes, back
-    {"CakeMixing", 1},  // back; the skip button shows from the second visit
-    {"CakeBaking", 1},  // back; the oven door is a button only once the cake is baked
+    {"PrivacyConsent", 2},  // accept, read the policy
+    {"Splash", 0},
+    {"1MainMenu", 6},        // play, rate, more games, privacy, cake party, the in-game menu
+    {"ModeSelection", 4},    // pizza, cake, home, the in-game menu
+    {"2PizzaSelection", 4},  // the first card, Next, home, the in-game menu; Back leads nowhere yet
+    {"5DoughMaking", 4},
+    {"1_MainMenu", 0},
+    {"Order", 1},  // it runs by itself; the in-game menu
+    {"2_Selection", 0},
+    {"MainMenuUnicorn", 5},  // play, more games, privacy, home, the in-game menu
+    {"CakeSplash", 0},
+    {"CakeSelectionUnicorn", 8},  // the six cakes, back, the in-game menu
+    {"CakeMixing", 2},  // back, the in-game menu; the skip button shows from the second visit
+    {"CakeBaking", 2},  // back, the in-game menu; the oven door is a button once the cake is baked
 };
 
 // A finger on any button of the way in reaches it, darkens it while held, and is answered by a

@@ -63,6 +63,7 @@ TEST(ShopButtons, EveryButtonOfTheShopPlaysASoundWhenPressed) {
   };
   const Case cases[] = {
       {names::kHome, "shopping", 200, [](ShopHost&) {}},
+      {"SettingsButton", "shopping", 200, [](ShopHost&) {}},
       {names::kCheckout, "with an empty cart", 200, [](ShopHost&) {}},
       {names::kCheckout, "with an item in the cart", 200,
        [](ShopHost& s) { s.CarryToCart("Onion"); }},
@@ -87,8 +88,12 @@ TEST(ShopButtons, EveryButtonOfTheShopPlaysASoundWhenPressed) {
     pressed.insert(c.button);
     EXPECT_TRUE(s.errors().empty()) << s.errors().front();
   }
+  // The in-game menu's own buttons are the menu's business (tests/core/menu).
   ShopHost s(LaterVisit());
+  const engine::GameObject& menu = s.Find("MenuCanvas");
   for (const engine::Button* button : s.engine().FindObjectsOfType<engine::Button>(true)) {
+    if (button->gameObject().IsChildOf(menu) && button->gameObject().name != "SettingsButton")
+      continue;
     EXPECT_TRUE(pressed.count(button->gameObject().name))
         << "no case presses '" << button->gameObject().name << "'";
   }

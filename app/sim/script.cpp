@@ -39,6 +39,8 @@ const std::vector<Grammar>& Grammars() {
       {"expect active", Verb::kExpectActive, {{"PATH"}, {"0|1", Kind::kBit}}},
       {"expect pref", Verb::kExpectPref, {{"KEY"}, {"N", Kind::kInt}}},
       {"expect event", Verb::kExpectEvent, {{"NAME"}}},
+      {"expect picture", Verb::kExpectPicture, {{"PATH"}, {"NAME"}}},
+      {"expect heard", Verb::kExpectHeard, {{"PATH"}, {"0|1", Kind::kBit}}},
       {"dump", Verb::kDump, {{"PATH", Kind::kText, true}}},
       {"screenshot", Verb::kScreenshot, {{"FILE"}}},
   };

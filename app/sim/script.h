@@ -25,6 +25,8 @@ enum class Verb {
   kExpectActive,
   kExpectPref,
   kExpectEvent,
+  kExpectPicture,
+  kExpectHeard,
   kDump,
   kScreenshot,
 };

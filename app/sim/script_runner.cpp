@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/sim/object_dump.h"
+#include "platform/audio/audio_source.h"
 #include "platform/prefs/json_string.h"
 #include "platform/prefs/preferences.h"
+#include "platform/ui/image.h"
 
 namespace sim {
 namespace {
@@ -26,6 +28,18 @@ Stop Mismatch(const Command& command, const std::string& expected, const std::st
   return {kExitExpectationFailed, Prefix(command) + "expected " + expected + ", actual " + actual};
 }
 
+// Whether anything that the object or its children play reaches the ear: playing, not muted, at
+// some volume, with the master volume up.
+bool Heard(engine::Engine& e, engine::GameObject& object) {
+  if (e.audio().masterVolume() <= 0) return false;
+  bool heard = false;
+  object.ForEachInSubtree([&](engine::GameObject& o) {
+    const auto* source = o.GetComponent<engine::AudioSource>();
+    if (source && source->isPlaying() && !source->mute && source->volume > 0) heard = true;
+  });
+  return heard;
+}
+
 bool NeedsGame(Verb verb) {
   return verb != Verb::kLaunch && verb != Verb::kExpectPref;
 }
@@ -38,8 +52,17 @@ bool NeedsRenderer(const std::vector<Command>& commands) {
 }
 
 std::optional<Stop> ScriptRunner::Run(const std::vector<Command>& commands) {
-  for (const Command& command : commands) {
-    if (auto stop = Execute(command)) return stop;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (auto stop = Execute(commands[i])) return stop;
+    // The game quitting ends the run as it ends the desktop program: what follows is not run.
+    if (launched_ && session_.host().application().quitRequested()) {
+      const size_t left = commands.size() - i - 1;
+      out_.Write(JsonObject()
+                     .Time(session_.engine().time().time)
+                     .String("quit", "the game quit; " + std::to_string(left) +
+                                         (left == 1 ? " command" : " commands") + " not run"));
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }
@@ -195,6 +218,24 @@ std::optional<Stop> ScriptRunner::Expect(const Command& command) {
       return Mismatch(command, "event " + Quoted(args[0].text),
                       "not logged (" + std::to_string(events.size()) + " events so far)");
     }
+    case Verb::kExpectPicture: {
+      Stop stop;
+      engine::GameObject* object = Resolve(command, args[0].text, &stop);
+      if (!object) return stop;
+      const auto* image = object->GetComponent<engine::Image>();
+      if (!image) return Mismatch(command, "picture " + Quoted(args[1].text), "no picture");
+      if (image->picture == args[1].text) return std::nullopt;
+      return Mismatch(command, "picture " + Quoted(args[1].text),
+                      "picture " + Quoted(image->picture));
+    }
+    case Verb::kExpectHeard: {
+      Stop stop;
+      engine::GameObject* object = Resolve(command, args[0].text, &stop);
+      if (!object) return stop;
+      const bool want = args[1].number != 0, have = Heard(e, *object);
+      if (have == want) return std::nullopt;
+      return Mismatch(command, want ? "1" : "0", have ? "1" : "0");
+    }
     default:
       return Refuse(command, "is not an expectation");
   }
@@ -245,6 +286,8 @@ std::optional<Stop> ScriptRunner::Execute(const Command& command) {
     case Verb::kExpectActive:
     case Verb::kExpectPref:
     case Verb::kExpectEvent:
+    case Verb::kExpectPicture:
+    case Verb::kExpectHeard:
       return Expect(command);
     case Verb::kDump:
       return Dump(command);

@@ -6,12 +6,14 @@
 
 #include "cake/order/order.h"
 #include "cake/order/order_names.h"
+#include "core/flow/back_button_unicorn.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "core/menu/in_game_menu_layout.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
 using engine::AnimatedProperty;
@@ -160,6 +162,10 @@ void BuildOrderScene(engine::Engine& engine) {
   scene.order = note;
   scene.orderSprite = kOrderPictures;
 
+  // A child who does not want to wait for the call can skip to the cakes.
+  GameObject& back = kit.Button(canvas, names::kBack, "btn_back", {-850, 450}, {180, 180});
+  back.GetComponent<engine::Button>()->onClick.Bind(back.AddComponent<unicorn::BackButtonUnicorn>(),
+                                                    &unicorn::BackButtonUnicorn::ButtonClicked);
   layout::AddInGameMenuUnicorn(kit);
   kit.Fade();
 }

@@ -8,6 +8,7 @@ inline constexpr const char* kPhone = "Phone";      // the quiet phone on the de
 inline constexpr const char* kRinging = "Ringing";  // `vib`, the phone ringing over it
 inline constexpr const char* kPen = "Pen";
 inline constexpr const char* kNote = "OrderNote";  // `order`
+inline constexpr const char* kBack = "BackButton";
 // The pen's clip, which the scene switches on when the writing starts.
 inline constexpr const char* kWritingState = "Writing";
 }  // namespace order::names

@@ -146,8 +146,10 @@ Manager& AddMenu(SceneKit& kit, MenuSpot spot, const MenuBindings<Manager>& bind
                              kMenuButtonSize, menu, &Manager::Oepn_Menu_Items),
                   bindings.mode);
   // Bound once the dialogs exist, as some buttons open one of them.
-  for (size_t i = 0; i < fan.size(); ++i)
+  for (size_t i = 0; i < fan.size(); ++i) {
     fan[i].bind(menu, ButtonOf(*menu.btns[i]));
+    if (!fan[i].clicks) AnswerEachPress(*menu.btns[i], bindings.mode);
+  }
   return menu;
 }
 

@@ -66,7 +66,7 @@ constexpr WayInScene kWayIn[] = {
     {"2PizzaSelection", 4},  // the first card, Next, home, the in-game menu; Back leads nowhere yet
     {"5DoughMaking", 4},
     {"1_MainMenu", 0},
-    {"Order", 1},  // it runs by itself; the in-game menu
+    {"Order", 2},  // it runs by itself; back to the cakes, the in-game menu
     {"2_Selection", 0},
     {"MainMenuUnicorn", 5},  // play, more games, privacy, home, the in-game menu
     {"CakeSplash", 0},

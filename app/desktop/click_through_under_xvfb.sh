@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A player clicks through the way in with a real mouse: the kitchen program runs in a window on a
 # virtual display, xdotool clicks the consent panel's green tick, and the saved preferences and
-# the analytics file show that the game went on to the main menu. Exits 77 (skipped) when
-# xvfb-run or xdotool is missing.
+# the analytics file show that the game went on to the main menu. There the player switches the
+# sound off in the in-game menu, presses Escape and leaves through the exit dialog's door: the
+# program ends by itself with status 0, the switch saved. Exits 77 (skipped) when xvfb-run or
+# xdotool is missing.
 set -euo pipefail
 kitchen=$1 work=$2
 
@@ -37,8 +39,26 @@ for _ in $(seq 200); do
   grep -q '"event":"MainMenu"' "$prefs/analytics.jsonl" 2>/dev/null && break
   sleep 0.2
 done
-# SDL turns SIGTERM into a quit request: the program leaves the way a closed window does.
-kill -TERM $pid
+sleep 2  # the main menu's title drops in
+# Design points from the bottom left, two thirds of them in the window, from its top: the
+# settings button (1780, 960) and, once the menu has fanned out, the sound switch (1420, 960);
+# Escape opens the exit dialog, whose door is at (800, 390).
+xdotool mousemove --window "$window" 1187 80 click 1
+sleep 1.5
+xdotool mousemove --window "$window" 947 80 click 1
+sleep 0.5
+xdotool key --window "$window" Escape
+sleep 1.5
+xdotool mousemove --window "$window" 533 460 click 1
+for _ in $(seq 50); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.2
+done
+if kill -0 $pid 2>/dev/null; then
+  echo "the exit dialog's door did not end the program"
+  kill -TERM $pid
+  exit 1
+fi
 wait $pid
 INNER
 chmod +x "$work/clicks.sh"
@@ -48,4 +68,6 @@ grep -q '"PrivacyPolicy": 1' "$work/prefs/prefs.json" ||
   { echo "the click did not accept the policy"; cat "$work/prefs/prefs.json"; exit 1; }
 grep -q '"event":"MainMenu"' "$work/prefs/analytics.jsonl" ||
   { echo "the main menu was not reached"; exit 1; }
+grep -q '"sound_value": 1' "$work/prefs/prefs.json" ||
+  { echo "the sound switch was not saved"; cat "$work/prefs/prefs.json"; exit 1; }
 echo "clicked through to the main menu"

@@ -25,6 +25,7 @@ enum class Verb {
   kExpectActive,
   kExpectPref,
   kExpectEvent,
+  kExpectPages,
   kDump,
   kScreenshot,
 };

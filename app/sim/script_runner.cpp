@@ -195,6 +195,12 @@ std::optional<Stop> ScriptRunner::Expect(const Command& command) {
       return Mismatch(command, "event " + Quoted(args[0].text),
                       "not logged (" + std::to_string(events.size()) + " events so far)");
     }
+    case Verb::kExpectPages: {
+      const auto want = static_cast<size_t>(args[0].number);
+      const size_t have = session_.host().application().openedUrls().size();
+      if (have == want) return std::nullopt;
+      return Mismatch(command, std::to_string(want) + " pages", std::to_string(have) + " pages");
+    }
     default:
       return Refuse(command, "is not an expectation");
   }
@@ -245,6 +251,7 @@ std::optional<Stop> ScriptRunner::Execute(const Command& command) {
     case Verb::kExpectActive:
     case Verb::kExpectPref:
     case Verb::kExpectEvent:
+    case Verb::kExpectPages:
       return Expect(command);
     case Verb::kDump:
       return Dump(command);

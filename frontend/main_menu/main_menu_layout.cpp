@@ -3,6 +3,7 @@
 #include "core/flow/loading_screen.h"
 #include "core/flow/scene_animation.h"
 #include "core/flow/ui_button.h"
+#include "core/gate/parents_gate_layout.h"
 #include "core/idle/idle_breath.h"
 #include "core/idle/popup.h"
 #include "core/idle/shakers.h"
@@ -72,6 +73,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
   GameObject& cakeLoading = kit.LoadingPanel("CakeSplash");
   cakeLoading.name = "CakeLoadingScreen";
   cakeButton.AddComponent<UiButton>().Loading = cakeLoading;
+  layout::AddParentsGate(kit);
 
   kit.Fade();
 }
@@ -104,5 +106,6 @@ void BuildCakeMainMenuScene(engine::Engine& engine) {
   GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180});
   home.AddComponent<UiButton>().Loading = kit.LoadingPanel("ModeSelection");
   layout::AnswerEachPress(home, layout::Mode::kCake);
+  layout::AddParentsGate(kit);
   kit.Fade();
 }

@@ -199,7 +199,8 @@ std::optional<Stop> ScriptRunner::Expect(const Command& command) {
       const auto want = static_cast<size_t>(args[0].number);
       const size_t have = session_.host().application().openedUrls().size();
       if (have == want) return std::nullopt;
-      return Mismatch(command, std::to_string(want) + " pages", std::to_string(have) + " pages");
+      const auto pages = [](size_t n) { return std::to_string(n) + (n == 1 ? " page" : " pages"); };
+      return Mismatch(command, pages(want), pages(have));
     }
     default:
       return Refuse(command, "is not an expectation");

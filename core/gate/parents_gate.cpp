@@ -75,6 +75,10 @@ void ParentsGate::Close() {
 
 void ParentsGate::Update() {
   if (!open_ || !holdButton) return;
+  if (engine().input().backPressed()) {
+    Close();
+    return;
+  }
   const bool down = holdButton->held();
   if (!holding_) {
     if (down) StartHold();

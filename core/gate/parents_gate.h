@@ -24,12 +24,11 @@ class ParentsGate : public engine::Behaviour<ParentsGate> {
   static engine::Ref<ParentsGate> instance;
 
   bool gateOn = true;
-  // The panel shown while the gate is open (it catches every touch), the button to hold, the
-  // ring around it that fills as it is held, and the button that closes the gate.
+  // The panel shown while the gate is open (it catches every touch), the button to hold and the
+  // ring around it that fills as it is held. The panel's close button is bound to Close.
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Button> holdButton;
   engine::Ref<engine::Image> ring;
-  engine::Ref<engine::Button> closeButton;
 
   void Awake() override;
   void Update() override;
@@ -38,7 +37,7 @@ class ParentsGate : public engine::Behaviour<ParentsGate> {
   // With the gate on, shows the gate and opens the page once, when a grown-up has passed it;
   // with it off, opens the page at once.
   void OpenPage(std::string url);
-  // Closes the gate and opens nothing.
+  // Closes the gate and opens nothing; the back key does the same.
   void Close();
 
   bool isOpen() const { return open_; }

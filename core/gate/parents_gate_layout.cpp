@@ -26,14 +26,12 @@ ParentsGate& AddParentsGate(SceneKit& kit) {
   ringImage.fillOrigin = engine::Image::FillOrigin::kRightOrTop;
   ringImage.fillAmount = 0;
   GameObject& hold = kit.Button(panel, gate::kHoldButton, "gate_hold", kRingAt, {240, 240});
-  GameObject& close =
-      kit.Button(panel, gate::kCloseButton, "gate_close", {430, 270},
-                 {kMinimumTouchSize, kMinimumTouchSize}, parentsGate, &ParentsGate::Close);
+  kit.Button(panel, gate::kCloseButton, "gate_close", {430, 270},
+             {kMinimumTouchSize, kMinimumTouchSize}, parentsGate, &ParentsGate::Close);
 
   parentsGate.panel = panel;
   parentsGate.ring = ringImage;
   parentsGate.holdButton = *hold.GetComponent<engine::Button>();
-  parentsGate.closeButton = *close.GetComponent<engine::Button>();
   panel.SetActive(false);
   return parentsGate;
 }

@@ -84,6 +84,13 @@ TEST(ParentsGate, LettingGoEarlyClosingOrLeavingTheSceneOpensNothing) {
        }},
       {"a poke", [](GateScene& s) { s.f.Tap(s.Object(gate::kHoldButton)); }},
       {"the close button", [](GateScene& s) { s.f.Tap(s.Object(gate::kCloseButton)); }},
+      {"the back key mid-hold",
+       [](GateScene& s) {
+         s.f.Press(s.Object(gate::kHoldButton));
+         s.f.RunFor(2);
+         s.f.engine().input().BackKey();
+         s.f.Frame();
+       }},
       {"a scene load mid-hold",
        [](GateScene& s) {
          s.f.Press(s.Object(gate::kHoldButton));

@@ -28,6 +28,11 @@ void ParentsGate::Awake() {
   instance = *this;
 }
 
+void ParentsGate::OnEnable() {
+  // A gate shown again after it was hidden mid-way is closed, not a blocker with nothing behind it.
+  if (!open_ && panel) panel->SetActive(false);
+}
+
 void ParentsGate::OnDisable() {
   // A scene load or a hidden gate forgets the page: it is never opened later, unasked.
   open_ = false;

@@ -31,6 +31,7 @@ class ParentsGate : public engine::Behaviour<ParentsGate> {
   engine::Ref<engine::Image> ring;
 
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
 

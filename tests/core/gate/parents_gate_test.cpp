@@ -191,6 +191,19 @@ TEST(ParentsGate, WithoutAGateOnTheSceneAPageOpensOnlyWithTheGateOff) {
   }
 }
 
+TEST(ParentsGate, AGateHiddenWhileOpenComesBackClosedAndForgetsThePage) {
+  GateScene scene;
+  gate::OpenPage(scene.f.engine(), kPage);
+  scene.f.Press(scene.Object(gate::kHoldButton));
+  scene.f.RunFor(1);
+  scene.Object(gate::kGateObject).SetActive(false);
+  scene.f.Frame();
+  scene.Object(gate::kGateObject).SetActive(true);
+  scene.f.RunFor(4);
+  EXPECT_FALSE(scene.Shown());
+  EXPECT_TRUE(scene.pages().empty());
+}
+
 TEST(ParentsGate, AGateThatCannotShowRefusesThePage) {
   GateScene scene;
   scene.Object(gate::kGateObject).SetActive(false);

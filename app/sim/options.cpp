@@ -35,6 +35,7 @@ Set-up:
   --fps N                frames per second of game time, 1-1000 (default 60)
   --seed N               seed of the game's random numbers, 1 or more (default 1)
   --offline              the game sees no internet connection
+  --parents-gate on|off  whether pages outside the game wait for a grown-up (default on)
 
 Output (each a JSON object per line, "t" is game seconds since launch):
   --events               analytics events      {"t":12.350,"event":"NAME"}
@@ -170,6 +171,12 @@ const ValueOption kValueOptions[] = {
      [](std::string_view v, Options& o) {
        o.monkeyEvents = ParseInteger(v, 1, INT64_MAX);
        return o.monkeyEvents.has_value();
+     }},
+    {"--parents-gate", "on or off",
+     [](std::string_view v, Options& o) {
+       if (v != "on" && v != "off") return false;
+       o.parentsGate = v == "on";
+       return true;
      }},
     {"--seconds", "a number of seconds of 0 or more",
      [](std::string_view v, Options& o) {

@@ -36,6 +36,8 @@ struct Options {
   int framesPerSecond = 60;
   uint64_t seed = 1;
   bool offline = false;
+  // None: the game's own setting.
+  std::optional<bool> parentsGate;
 
   bool printEvents = false;
   bool printScenes = false;

@@ -27,6 +27,7 @@ enum class Verb {
   kExpectEvent,
   kExpectPicture,
   kExpectHeard,
+  kExpectPages,
   kDump,
   kScreenshot,
 };

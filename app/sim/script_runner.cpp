@@ -236,6 +236,13 @@ std::optional<Stop> ScriptRunner::Expect(const Command& command) {
       if (have == want) return std::nullopt;
       return Mismatch(command, want ? "1" : "0", have ? "1" : "0");
     }
+    case Verb::kExpectPages: {
+      const auto want = static_cast<size_t>(args[0].number);
+      const size_t have = session_.host().application().openedUrls().size();
+      if (have == want) return std::nullopt;
+      const auto pages = [](size_t n) { return std::to_string(n) + (n == 1 ? " page" : " pages"); };
+      return Mismatch(command, pages(want), pages(have));
+    }
     default:
       return Refuse(command, "is not an expectation");
   }
@@ -288,6 +295,7 @@ std::optional<Stop> ScriptRunner::Execute(const Command& command) {
     case Verb::kExpectEvent:
     case Verb::kExpectPicture:
     case Verb::kExpectHeard:
+    case Verb::kExpectPages:
       return Expect(command);
     case Verb::kDump:
       return Dump(command);

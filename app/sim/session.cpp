@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "app/sim/object_dump.h"
+#include "core/gate/parents_gate.h"
 #include "platform/analytics/callback_analytics_sink.h"
 #include "platform/input/touch_area.h"
 #include "platform/prefs/file_preferences.h"
@@ -107,6 +108,10 @@ void Session::Narrate(std::string_view kind, const engine::GameObject* target, e
 void Session::Wire(const Options& options) {
   engine::HeadlessHost& host = *host_;
   host.application().SetInternetReachable(!options.offline);
+  if (options.parentsGate) {
+    host.application().SetRunSetting(std::string(gate::kRunSetting),
+                                     *options.parentsGate ? "on" : "off");
+  }
   host.log().AddSink(
       [this](engine::LogLevel level, std::string_view message) { WriteLog(level, message); });
 

@@ -1,5 +1,6 @@
 #include "core/menu/in_game_menu.h"
 
+#include "core/gate/parents_gate.h"
 #include "core/pref_keys.h"
 #include "core/scene_data.h"
 #include "platform/core/weak_call.h"
@@ -109,18 +110,18 @@ void InGameMenu::Sound_ON_OFF() {
 
 void InGameMenu::ClickPrivacyPolicy() {
   PlayClick();
-  engine().application().OpenUrl(privacyPolicyUrl);
+  gate::OpenPage(engine(), privacyPolicyUrl);
 }
 
 void InGameMenu::ClickMoreGames() {
   PlayClick();
-  engine().application().OpenUrl(moreGamesUrl);
+  gate::OpenPage(engine(), moreGamesUrl);
 }
 
 void InGameMenu::RateGame() {
   PlayClick();
   PlayClick();
-  engine().application().OpenUrl(RatingPage());
+  gate::OpenPage(engine(), RatingPage());
 }
 
 void InGameMenu::ExitGame() {

@@ -1,5 +1,6 @@
 #include "core/menu/in_game_menu_layout.h"
 
+#include "core/gate/parents_gate_layout.h"
 #include "core/layout/press_answer.h"
 
 #include <functional>
@@ -126,6 +127,8 @@ Manager& AddMenu(SceneKit& kit, MenuSpot spot, const MenuBindings<Manager>& bind
   // The shade of a dialog covers the scene but not the menu's row: the menu stays at hand (its
   // exit button opens over any dialog).
   AddDialogs(kit, canvas, menu, bindings);
+  // Every page the menu opens waits for a grown-up.
+  AddParentsGate(kit);
   // The fanned buttons wait hidden behind the settings button, so they are made first.
   const auto& fan = bindings.fan;
   for (size_t i = 0; i < fan.size(); ++i) {

@@ -1,11 +1,14 @@
 #include "core/menu/ui_manager.h"
 
+#include "core/gate/parents_gate.h"
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 
 void UiManager::Update() {
-  if (engine().input().backPressed() && !is_exit_dialogue_open) Open_Exit_Dialogue();
+  // With the parents' gate open, the back key is the gate's: it closes the gate and nothing else.
+  const bool gateOpen = ParentsGate::instance && ParentsGate::instance->isOpen();
+  if (engine().input().backPressed() && !is_exit_dialogue_open && !gateOpen) Open_Exit_Dialogue();
 }
 
 void UiManager::PlayClick() {

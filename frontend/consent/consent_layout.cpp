@@ -1,6 +1,7 @@
 #include "frontend/consent/consent_layout.h"
 
 #include "core/flow/fade_screen.h"
+#include "core/gate/parents_gate_layout.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -35,6 +36,7 @@ void BuildConsentScene(engine::Engine& engine) {
   kit.Label(thanks, "Thanks", "Thank you!", {0, 0}, 80);
   groups.Set_01 = welcome;
   groups.Set_02 = thanks;
+  layout::AddParentsGate(kit);
 
   kit.Fade();
 }

@@ -1,5 +1,6 @@
 #include "frontend/consent/privacy_visit.h"
 
+#include "core/gate/parents_gate.h"
 #include "core/pref_keys.h"
 #include "platform/engine.h"
 
@@ -15,7 +16,7 @@ void PrivacyVisit::Start() {
 }
 
 void PrivacyVisit::VisitLink() {
-  engine().application().OpenUrl(privacyPolicyUrl);
+  gate::OpenPage(engine(), privacyPolicyUrl);
 }
 
 void PrivacyVisit::PrivacyAccept() {

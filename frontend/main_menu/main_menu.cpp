@@ -1,6 +1,7 @@
 #include "frontend/main_menu/main_menu.h"
 
 #include "core/flow/fade_screen.h"
+#include "core/gate/parents_gate.h"
 #include "core/pref_keys.h"
 #include "core/settings.h"
 #include "core/sound/sound_manager.h"
@@ -35,17 +36,17 @@ engine::Routine MainMenu::Leave() {
 
 void MainMenu::RateUs() {
   Click();
-  engine().application().OpenUrl(settings::StorePageOf(engine().application().PackageIdentifier()));
+  gate::OpenPage(engine(), settings::StorePageOf(engine().application().PackageIdentifier()));
 }
 
 void MainMenu::MoreGames() {
   Click();
-  engine().application().OpenUrl(moreGames);
+  gate::OpenPage(engine(), moreGames);
 }
 
 void MainMenu::PrivacyPolicy() {
   Click();
-  engine().application().OpenUrl(pp_link);
+  gate::OpenPage(engine(), pp_link);
 }
 
 namespace unicorn {
@@ -61,12 +62,12 @@ void MainMenu::ClickOnPlay() {
 
 void MainMenu::ClickMoreGames() {
   ClickUnicorn();
-  engine().application().OpenUrl(moreGames);
+  gate::OpenPage(engine(), moreGames);
 }
 
 void MainMenu::ClickPrivacyPolicy() {
   ClickUnicorn();
-  engine().application().OpenUrl(PP_Link);
+  gate::OpenPage(engine(), PP_Link);
 }
 
 }  // namespace unicorn

@@ -3,6 +3,7 @@
 #include "core/flow/loading_screen.h"
 #include "core/flow/scene_animation.h"
 #include "core/flow/ui_button.h"
+#include "core/gate/parents_gate_layout.h"
 #include "core/idle/idle_breath.h"
 #include "core/idle/popup.h"
 #include "core/idle/shakers.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,18 @@ class Application {
   virtual void CallAndroid(std::string_view className, std::string_view method,
                            std::vector<std::string> args) = 0;
 
+  // Settings a host hands the game for one run, by name (a test or the simulator switching
+  // something off), set once before the first frame. The engine gives them no meaning; an unset
+  // name reads as none, and the game then keeps its own default.
+  void SetRunSetting(std::string name, std::string value) {
+    runSettings_[std::move(name)] = std::move(value);
+  }
+  std::optional<std::string> RunSetting(std::string_view name) const {
+    const auto found = runSettings_.find(name);
+    if (found == runSettings_.end()) return std::nullopt;
+    return found->second;
+  }
+
  protected:
   // Receives only URLs that passed IsWebUrl.
   virtual void OpenCheckedUrl(std::string_view url) = 0;
@@ -39,6 +53,7 @@ class Application {
 
  private:
   Log& log_;
+  std::map<std::string, std::string, std::less<>> runSettings_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/prefs/json_string.h"
 #include "platform/services/application.h"
 
 namespace engine {
@@ -44,7 +45,11 @@ class RecordingApplication : public Application {
   const std::vector<AndroidCall>& androidCalls() const { return androidCalls_; }
 
  protected:
-  void OpenCheckedUrl(std::string_view url) override { openedUrls_.emplace_back(url); }
+  // Told as an info line, so that a run's log shows which page a button opened.
+  void OpenCheckedUrl(std::string_view url) override {
+    openedUrls_.emplace_back(url);
+    log().Info("opened page " + QuotedJsonString(url));
+  }
 
  private:
   std::string packageIdentifier_{kDefaultPackageIdentifier};

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/flow/fade_screen.h"
+#include "core/gate/parents_gate.h"
 #include "core/pref_keys.h"
 #include "core/sound/sound_manager.h"
 #include "frontend/consent/privacy_visit.h"
@@ -26,6 +27,12 @@ kit::Fixture::Options Catalogue(int fps = 60) {
   return {.fps = fps,
           .extraScenes = {"Splash", "1MainMenu", "ModeSelection", "2PizzaSelection", "Order",
                           "MainMenuUnicorn"}};
+}
+
+// These fixtures have no parents' gate of their own: the run goes without one, as a host may ask,
+// so that the page buttons open their pages at once (tests/core/gate/ tests the gate).
+void WithoutTheGate(kit::Fixture& f) {
+  f.application().SetRunSetting(std::string(gate::kRunSetting), "off");
 }
 
 engine::Image& NewBar(kit::Fixture& f) {
@@ -69,6 +76,7 @@ struct FrontEndSounds {
 
 TEST(PrivacyVisit, WaitsUntilAcceptedAndPassesStraightThroughAfterwards) {
   kit::Fixture f(Catalogue());
+  WithoutTheGate(f);
   auto& visit = f.Object("Panel").Add<PrivacyVisit>();
   visit.privacyPolicyUrl = "https://example.org/privacy";
   f.RunFor(3);
@@ -194,6 +202,7 @@ TEST(ModeSelection, HomeLoadsTheMainMenuHalfASecondLaterAndCakeLoadsTheOrder) {
 
 TEST(MainMenu, ReportsItselfAndOpensItsPages) {
   kit::Fixture f(Catalogue());
+  WithoutTheGate(f);
   auto& menu = f.Object("Menu").Add<MainMenu>();
   menu.moreGames = "https://example.org/more";
   menu.pp_link = "https://example.org/privacy";
@@ -251,6 +260,7 @@ TEST(MainMenu, PlayClicksShowsTheLoadingScreenAndCoversTheMenu) {
 
 TEST(MainMenus, EveryPageButtonClicks) {
   kit::Fixture f(Catalogue());
+  WithoutTheGate(f);
   FrontEndSounds sounds(f);
   auto& pizza = f.Object("Menu").Add<MainMenu>();
   pizza.moreGames = "https://example.org/more";

@@ -42,6 +42,9 @@ TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
       {{"--seconds", "nan"}, "", "--seconds needs a number of seconds of 0 or more, not 'nan'"},
       {{"--prefs", "--print-prefs"}, "", "--prefs needs a directory"},
       {{"--offline=1", "--frames", "1"}, "", "--offline takes no value"},
+      {{"--parents-gate", "maybe", "--frames", "1"},
+       "",
+       "--parents-gate needs on or off, not 'maybe'"},
       {{"--narrate=yes", "--frames", "1"}, "", "--narrate takes no value"},
       {{"--narrate", "--frames", "1", "--events"},
        "",
@@ -98,8 +101,8 @@ TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
       {{}, "launch\njump 3\n", "line 2: jump 3: unknown command 'jump'"},
       {{},
        "expect colour Box red",
-       "line 1: expect colour Box red: unknown expectation; expect takes scene, active, pref or "
-       "event"},
+       "line 1: expect colour Box red: unknown expectation; expect takes scene, active, pref, "
+       "event or pages"},
       {{}, "launch\ntap\n", "line 2: tap: wrong number of arguments; usage: tap PATH"},
       {{},
        "drag Box",

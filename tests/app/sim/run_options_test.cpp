@@ -84,6 +84,46 @@ TEST(SimulatorRunOptions, OfflineAndSeedReachTheGame) {
   EXPECT_NE(startEvents({"--frames", "0", "--events", "--seed", "8"})[1], online[1]);
 }
 
+// The game's own scenes, run from a script on standard input.
+SimResult RunGameScript(const std::vector<std::string>& args, std::string_view script) {
+  std::istringstream in{std::string(script)};
+  std::ostringstream out, err;
+  SimResult result;
+  result.status = RunSimulator(args, {in, out, err});
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+// The consent scene's policy button opens its page only after the gate's button is held for
+// 3 s; with --parents-gate off, at once. `expect pages` counts the pages, and --log tells each.
+TEST(SimulatorRunOptions, ParentsGateAndPageCountReachTheScript) {
+  const std::string opensAfterHold =
+      "launch\nwait 1.6\nclick PolicyLinkButton\nexpect pages 0\n"
+      "press ParentsGateHoldButton\nwait 2.9\nexpect pages 0\nwait 0.2\nexpect pages 1\n"
+      "release\n";
+  // On when asked for, and on by default.
+  const std::vector<std::vector<std::string>> gatedRuns = {
+      {"--script", "-", "--log", "--parents-gate=on"}, {"--script", "-", "--log"}};
+  for (const auto& args : gatedRuns) {
+    SCOPED_TRACE(args.size());
+    const SimResult gated = RunGameScript(args, opensAfterHold);
+    EXPECT_EQ(gated.status, 0) << gated.err;
+    EXPECT_EQ(Matching(gated.outLines(), "opened page"),
+              (std::vector<std::string>{R"({"t":4.650,"level":"info","msg":"opened page )"
+                                        R"(\"https://tinykitchen.example/privacy\""})"}));
+  }
+  const SimResult ungated =
+      RunGameScript({"--script", "-", "--parents-gate", "off"},
+                    "launch\nwait 1.6\nclick PolicyLinkButton\nexpect pages 1\n"
+                    "expect active ParentsGatePanel 0\n");
+  EXPECT_EQ(ungated.status, 0) << ungated.err;
+
+  const SimResult wrong = RunGameScript({"--script", "-"}, "launch\nexpect pages 2\n");
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_EQ(wrong.err, "kitchen-sim: line 2: expect pages 2: expected 2 pages, actual 0 pages\n");
+}
+
 // Names go out JSON-escaped, whatever they hold, and each line stays one line.
 TEST(SimulatorRunOptions, NamesAreEscapedInEveryLine) {
   const SimResult result = RunReporter({"--script", "-", "--scenes"}, "launch\ndump\n");

@@ -6,6 +6,7 @@
 #include "core/menu/ui_manager.h"
 #include "core/menu/ui_manager_unicorn.h"
 #include "core/pref_keys.h"
+#include "core/settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "scenes/build_list.h"
@@ -235,6 +236,31 @@ TEST(InGameMenu, ExitFromTheExitDialogQuitsTheGame) {
     EXPECT_FALSE(m.host().application().quitRequested());
     m.Tap("MenuCanvas/MenuDialogues/MenuExitDialogue/Yes");
     EXPECT_TRUE(m.host().application().quitRequested());
+  }
+}
+
+// The menu's pages wait for a grown-up at the parents' gate; meanwhile the back key is the gate's.
+TEST(InGameMenu, PagesOpenOnlyThroughTheParentsGate) {
+  for (const char* scene : {"PizzaScene", "CakeScene"}) {
+    SCOPED_TRACE(scene);
+    MenuHost m(scene);
+    m.OpenMenu();
+    m.Tap("MenuPrivacyButton");
+    EXPECT_TRUE(m.game.Shown("ParentsGatePanel"));
+    m.engine().input().BackKey();
+    m.host().RunFor(1);
+    EXPECT_FALSE(m.game.Shown("ParentsGatePanel"));
+    EXPECT_FALSE(m.menu().exit_dialogue->activeInHierarchy()) << "the back key went on to the menu";
+
+    m.Tap("MenuPrivacyButton");  // the menu is still out
+    m.host().Press(m.game.Require("ParentsGateHoldButton"));
+    m.host().RunFor(2.9);
+    EXPECT_TRUE(m.host().application().openedUrls().empty());
+    m.host().RunFor(0.2);
+    m.host().Release();
+    m.host().Frame();
+    EXPECT_EQ(m.host().application().openedUrls(),
+              std::vector<std::string>{std::string(settings::kPrivacyPolicyUrl)});
   }
 }
 

@@ -88,11 +88,14 @@ TEST(ShopButtons, EveryButtonOfTheShopPlaysASoundWhenPressed) {
     pressed.insert(c.button);
     EXPECT_TRUE(s.errors().empty()) << s.errors().front();
   }
-  // The in-game menu's own buttons are the menu's business (tests/core/menu).
+  // The in-game menu's and the parents' gate's own buttons are theirs to test (tests/core/menu,
+  // tests/core/gate).
   ShopHost s(LaterVisit());
   const engine::GameObject& menu = s.Find("MenuCanvas");
+  const engine::GameObject& gate = s.Find("ParentsGate");
   for (const engine::Button* button : s.engine().FindObjectsOfType<engine::Button>(true)) {
-    if (button->gameObject().IsChildOf(menu) && button->gameObject().name != "SettingsButton")
+    const engine::GameObject& object = button->gameObject();
+    if ((object.IsChildOf(menu) && object.name != "SettingsButton") || object.IsChildOf(gate))
       continue;
     EXPECT_TRUE(pressed.count(button->gameObject().name))
         << "no case presses '" << button->gameObject().name << "'";

@@ -72,6 +72,26 @@ TEST(ApplicationTest, RecordingApplicationRemembersWhatItWasAsked) {
             (std::vector<AndroidCall>{{"com/example/Bridge", "rate", {"5", "stars"}}}));
 }
 
+TEST(ApplicationTest, RecordingApplicationTellsEachOpenedPageInTheLog) {
+  test_support::CapturedLog log;
+  RecordingApplication app(log.log);
+  app.OpenUrl("https://example.com/parents");
+  app.OpenUrl("file:///etc/passwd");
+  EXPECT_EQ(log.infos, std::vector<std::string>{"opened page \"https://example.com/parents\""});
+}
+
+TEST(ApplicationTest, RunSettingsAreWhatTheHostSetAndNoneOtherwise) {
+  test_support::CapturedLog log;
+  RecordingApplication app(log.log);
+  EXPECT_EQ(app.RunSetting("switch"), std::nullopt);
+  app.SetRunSetting("switch", "off");
+  app.SetRunSetting("other", "1");
+  app.SetRunSetting("switch", "on");
+  EXPECT_EQ(app.RunSetting("switch"), "on") << "the last value set is the one read";
+  EXPECT_EQ(app.RunSetting("other"), "1");
+  EXPECT_EQ(app.RunSetting("Switch"), std::nullopt) << "names are exact";
+}
+
 TEST(ApplicationTest, DesktopApplicationHandsTheUrlToXdgOpenAsOneArgument) {
   test_support::CapturedLog log;
   std::vector<std::vector<std::string>> launched;

@@ -14,6 +14,8 @@ for tool in xvfb-run xdotool; do
     exit 77
   fi
 done
+source "$(dirname "$0")/keep_gl_driver_loaded.sh"
+preload=$(gl_driver_preload "$kitchen")
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -21,8 +23,8 @@ mkdir -p "$work"
 cat >"$work/clicks.sh" <<'INNER'
 #!/usr/bin/env bash
 set -u
-kitchen=$1 prefs=$2
-SDL_AUDIODRIVER=dummy "$kitchen" --prefs "$prefs" &
+kitchen=$1 prefs=$2 preload=$3
+LD_PRELOAD=$preload SDL_AUDIODRIVER=dummy "$kitchen" --prefs "$prefs" &
 pid=$!
 window=""
 for _ in $(seq 50); do
@@ -62,7 +64,7 @@ fi
 wait $pid
 INNER
 chmod +x "$work/clicks.sh"
-xvfb-run -a -s "-screen 0 1280x720x24" "$work/clicks.sh" "$kitchen" "$work/prefs"
+xvfb-run -a -s "-screen 0 1280x720x24" "$work/clicks.sh" "$kitchen" "$work/prefs" "$preload"
 
 grep -q '"PrivacyPolicy": 1' "$work/prefs/prefs.json" ||
   { echo "the click did not accept the policy"; cat "$work/prefs/prefs.json"; exit 1; }

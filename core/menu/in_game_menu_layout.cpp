@@ -1,10 +1,9 @@
 #include "core/menu/in_game_menu_layout.h"
 
-#include "core/gate/parents_gate_layout.h"
-#include "core/layout/press_answer.h"
-
 #include <functional>
 
+#include "core/gate/parents_gate_layout.h"
+#include "core/layout/press_answer.h"
 #include "core/menu/ui_manager.h"
 #include "core/menu/ui_manager_unicorn.h"
 #include "core/settings.h"
@@ -17,11 +16,15 @@ constexpr int kMenuSortingOrder = 50;
 constexpr Vec2 kMenuButtonSize{160, 160};
 constexpr float kDialogStartScale = 0.3f;
 
+// Ties a button to the manager's operation.
+template <class Manager>
+using Binding = std::function<void(Manager&, engine::Button&)>;
+
 template <class Manager>
 struct FanButton {
   const char* name;
   const char* picture;
-  std::function<void(Manager&, engine::Button&)> bind;
+  Binding<Manager> bind;
   // The operation clicks by itself; the others (opening a dialog, replay) get the mode's click,
   // so that every press is heard.
   bool clicks = true;
@@ -41,17 +44,12 @@ struct DialogText {
 
 GameObject& Dialog(SceneKit& kit, GameObject& layer, const DialogText& text) {
   GameObject& card = kit.Picture(layer, text.name, "dialog_panel", {0, 0}, {900, 560});
-  // The card catches touches, so a press beside its buttons does not reach the shade's close.
-  card.GetComponent<engine::Image>()->raycastTarget = true;
   card.localScale = {kDialogStartScale, kDialogStartScale, 1};
   kit.Label(card, "Title", text.title, {0, 214}, 64, kInk, {820, 100});
   kit.Label(card, "Message", text.message, {0, 50}, 46, kInk, {820, 140});
   card.SetActive(false);
   return card;
 }
-
-template <class Manager>
-using Binding = std::function<void(Manager&, engine::Button&)>;
 
 // How a mode's menu differs: its fanned buttons, how its dialogs close and how rating starts.
 template <class Manager>

@@ -35,6 +35,8 @@ Set-up:
   --fps N                frames per second of game time, 1-1000 (default 60)
   --seed N               seed of the game's random numbers, 1 or more (default 1)
   --offline              the game sees no internet connection
+  --ad-fill 0|1          the simulated ads find an ad (1, default) or no inventory (0)
+  --ad-latency S         seconds of game time before a simulated ad load answers (default 0.5)
 
 Output (each a JSON object per line, "t" is game seconds since launch):
   --events               analytics events      {"t":12.350,"event":"NAME"}
@@ -170,6 +172,18 @@ const ValueOption kValueOptions[] = {
      [](std::string_view v, Options& o) {
        o.monkeyEvents = ParseInteger(v, 1, INT64_MAX);
        return o.monkeyEvents.has_value();
+     }},
+    {"--ad-fill", "0 or 1",
+     [](std::string_view v, Options& o) {
+       const auto fill = ParseInteger(v, 0, 1);
+       if (fill) o.adFill = *fill == 1;
+       return fill.has_value();
+     }},
+    {"--ad-latency", "a number of seconds of 0 or more",
+     [](std::string_view v, Options& o) {
+       const auto latency = ParseSeconds(v);
+       if (latency) o.adLatency = *latency;
+       return latency.has_value();
      }},
     {"--seconds", "a number of seconds of 0 or more",
      [](std::string_view v, Options& o) {

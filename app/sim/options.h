@@ -36,6 +36,9 @@ struct Options {
   int framesPerSecond = 60;
   uint64_t seed = 1;
   bool offline = false;
+  // The simulated ad provider: whether loads find an ad, and how long (game seconds) they take.
+  bool adFill = true;
+  double adLatency = 0.5;
 
   bool printEvents = false;
   bool printScenes = false;

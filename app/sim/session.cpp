@@ -47,6 +47,8 @@ std::unique_ptr<Session> Session::Open(const Options& options, engine::BuildList
   engine::HeadlessHost::Options hostOptions;
   hostOptions.framesPerSecond = options.framesPerSecond;
   hostOptions.seed = options.seed;
+  hostOptions.simulatedAds.fill = options.adFill;
+  hostOptions.simulatedAds.latencySeconds = options.adLatency;
   if (options.prefsDirectory) {
     std::string problem;
     hostOptions.preferences =

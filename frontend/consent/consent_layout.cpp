@@ -1,5 +1,6 @@
 #include "frontend/consent/consent_layout.h"
 
+#include "ads/ads_layout.h"
 #include "core/flow/fade_screen.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
@@ -37,4 +38,6 @@ void BuildConsentScene(engine::Engine& engine) {
   groups.Set_02 = thanks;
 
   kit.Fade();
+  ads_layout::AddAdsManager(kit);
+  ads_layout::AddConsentCheck(kit);
 }

@@ -39,6 +39,7 @@ const std::vector<Grammar>& Grammars() {
       {"expect active", Verb::kExpectActive, {{"PATH"}, {"0|1", Kind::kBit}}},
       {"expect pref", Verb::kExpectPref, {{"KEY"}, {"N", Kind::kInt}}},
       {"expect event", Verb::kExpectEvent, {{"NAME"}}},
+      {"expect log", Verb::kExpectLog, {{"TEXT"}}},
       {"dump", Verb::kDump, {{"PATH", Kind::kText, true}}},
       {"screenshot", Verb::kScreenshot, {{"FILE"}}},
   };
@@ -132,7 +133,7 @@ std::optional<Stop> ParseLine(int number, std::string_view raw, std::vector<Comm
   const Grammar* grammar = FindGrammar(*words, &used);
   if (!grammar) {
     if ((*words)[0] == "expect") {
-      return fail("unknown expectation; expect takes scene, active, pref or event");
+      return fail("unknown expectation; expect takes scene, active, pref, event or log");
     }
     return fail("unknown command '" + (*words)[0] + "'");
   }

@@ -25,6 +25,7 @@ enum class Verb {
   kExpectActive,
   kExpectPref,
   kExpectEvent,
+  kExpectLog,
   kDump,
   kScreenshot,
 };

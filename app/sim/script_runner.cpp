@@ -195,6 +195,16 @@ std::optional<Stop> ScriptRunner::Expect(const Command& command) {
       return Mismatch(command, "event " + Quoted(args[0].text),
                       "not logged (" + std::to_string(events.size()) + " events so far)");
     }
+    case Verb::kExpectLog: {
+      const auto& lines = session_.logLines();
+      const std::string& want = args[0].text;
+      if (std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(want) != std::string::npos;
+          }))
+        return std::nullopt;
+      return Mismatch(command, "a log line with " + Quoted(want),
+                      "none (" + std::to_string(lines.size()) + " lines so far)");
+    }
     default:
       return Refuse(command, "is not an expectation");
   }
@@ -245,6 +255,7 @@ std::optional<Stop> ScriptRunner::Execute(const Command& command) {
     case Verb::kExpectActive:
     case Verb::kExpectPref:
     case Verb::kExpectEvent:
+    case Verb::kExpectLog:
       return Expect(command);
     case Verb::kDump:
       return Dump(command);

@@ -85,6 +85,7 @@ void Session::AfterEveryFrame(std::function<void()> listener) {
 }
 
 void Session::WriteLog(engine::LogLevel level, std::string_view message) {
+  logLines_.push_back(std::string(engine::LevelName(level)) + ": " + std::string(message));
   if (printLog_) {
     out_.Write(
         JsonObject().Time(now()).String("level", engine::LevelName(level)).String("msg", message));

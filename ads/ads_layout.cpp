@@ -46,8 +46,8 @@ GameObject& Dialog(layout::SceneKit& kit, GameObject& canvas, const DialogText& 
   shade.GetComponent<engine::Image>()->raycastTarget = true;  // the scene beneath takes nothing
   auto& dialog = shade.AddComponent<AdDialog>();
   GameObject& card = kit.Picture(shade, "Card", "dialog_no_internet", {0, 0}, {1100, 720});
-  kit.Label(card, "Title", text.title, {0, 30}, 68, layout::kInk, {1000, 100});
-  kit.Label(card, "Line", text.line, {0, -60}, 40, layout::kInk, {1000, 70});
+  kit.Label(card, "Title", text.title, {0, -5}, 68, layout::kInk, {1000, 100});
+  kit.Label(card, "Line", text.line, {0, -85}, 40, layout::kInk, {1000, 70});
   GameObject& close = kit.Button(card, "CloseButton", "btn_dialog_close", {0, -230}, {200, 200},
                                  dialog, &AdDialog::Close);
   layout::AnswerEachPress(close, layout::Mode::kPizza);
@@ -84,10 +84,10 @@ void AddAdsManager(layout::SceneKit& kit) {
       Dialog(kit, canvas,
              {ads_names::kRewardNoInternet, "No internet", "Turn on Wi-Fi to watch a video."});
   GameObject& retry =
-      kit.Button(*reward.FindChild("Card"), ads_names::kRetryButton, "btn_wifi_retry", {300, -230},
+      kit.Button(*reward.FindChild("Card"), ads_names::kRetryButton, "btn_wifi_retry", {300, -240},
                  {220, 220}, ads, &AdCall::RetryInternetCheck);
   layout::AnswerEachPress(retry, layout::Mode::kPizza);
-  reward.FindChild("Card")->FindChild("CloseButton")->localPosition = {-300, -230, 0};
+  reward.FindChild("Card")->FindChild("CloseButton")->localPosition = {-300, -240, 0};
   ads.Reward_NoInternet = reward;
   ads.Reminder_NoInternet = Dialog(
       kit, canvas,
@@ -106,11 +106,12 @@ void AddWatchVideoButton(layout::SceneKit& kit, GameObject& parent, layout::Vec2
   coins.coins = kRewardedVideoCoins;
   button.GetComponent<engine::Button>()->onClick.Bind(coins, &RewardedCoins::Watch);
   layout::AnswerEachPress(button, layout::Mode::kPizza);
-  kit.Label(button, "Grownups", "Grown-ups: a video for coins", {0, -150}, 30, layout::kInk,
-            {420, 50});
+  kit.Label(button, "Grownups", "Grown-ups: a video for coins", {0, -145}, 28, layout::kInk,
+            {360, 50});
   GameObject& label =
-      kit.Label(button, "RewardLabel", "+" + std::to_string(kRewardedVideoCoins) + " coins!",
-                {0, 170}, 56, {0.95f, 0.55f, 0.1f, 1}, {420, 90});
+      kit.Picture(button, "RewardLabel", "reward_coins_badge", {0, 190}, {400, 120});
+  kit.Label(label, "Text", "+" + std::to_string(kRewardedVideoCoins) + " coins!", {35, 0}, 56,
+            layout::kInk, {300, 90});
   label.SetActive(false);
   coins.RewardLabel = label;
   coins.RewardSound = kit.Sound(button, "cash");

@@ -44,7 +44,7 @@ void BuildPizzaSelectionScene(engine::Engine& engine) {
   // until it does.
   layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
 
-  ads_layout::AddWatchVideoButton(kit, canvas, {780, -360});
+  ads_layout::AddWatchVideoButton(kit, canvas, {740, -330});
 
   selection.Loading = kit.LoadingPanel("3GroceryShop");
   kit.Fade();

@@ -222,8 +222,8 @@ GameObject* SimulatedAds::CardObject() {
       return text;
     };
     label("AdLabel", {-800, 440}, 72, {200, 110}).text = "Ad";
-    label("AdTitle", {0, 40}, 72, {1400, 120});
-    label("AdCountdown", {0, -200}, 64, {900, 100});
+    label("AdTitle", {0, 120}, 72, {1400, 120});
+    label("AdCountdown", {0, -10}, 56, {900, 90});
     GameObject& close = engine_->CreateObject("AdClose", &card);
     close.localPosition = {790, 400, 0};
     auto& cross = close.AddComponent<Image>(options_.closePicture);

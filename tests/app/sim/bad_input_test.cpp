@@ -98,8 +98,8 @@ TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
       {{}, "launch\njump 3\n", "line 2: jump 3: unknown command 'jump'"},
       {{},
        "expect colour Box red",
-       "line 1: expect colour Box red: unknown expectation; expect takes scene, active, pref or "
-       "event"},
+       "line 1: expect colour Box red: unknown expectation; expect takes scene, active, pref, "
+       "event or log"},
       {{}, "launch\ntap\n", "line 2: tap: wrong number of arguments; usage: tap PATH"},
       {{},
        "drag Box",

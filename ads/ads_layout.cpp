@@ -6,7 +6,9 @@
 #include "ads/ad_settings.h"
 #include "ads/admob_ads.h"
 #include "ads/ads_names.h"
+#include "ads/big_bannerin_loading.h"
 #include "ads/gdpr_manager.h"
+#include "ads/interstitial_on_leaving.h"
 #include "ads/loading_ads.h"
 #include "ads/rewarded_coins.h"
 #include "ads/show_ad.h"
@@ -115,6 +117,22 @@ void AddWatchVideoButton(layout::SceneKit& kit, GameObject& parent, layout::Vec2
   label.SetActive(false);
   coins.RewardLabel = label;
   coins.RewardSound = kit.Sound(button, "cash");
+}
+
+GameObject& BigBannerPanel(layout::SceneKit& kit, std::string sceneName) {
+  GameObject& panel = kit.FullScreen(kit.LoadingCanvas(), "LoadingScreen", "big_banner_loading");
+  panel.GetComponent<engine::Image>()->raycastTarget = true;  // nothing beneath while it loads
+  auto& loading = panel.AddComponent<BigBannerinLoading>();
+  loading.SceneName = std::move(sceneName);
+  loading.FillBar = kit.FillBar(panel, "LoadingBar", {0, -380});
+  loading.LoadingObject = loading.FillBar->gameObject().parent();
+  panel.SetActive(false);
+  return panel;
+}
+
+void InterstitialOnLeaving(GameObject& loadingScreen) {
+  loadingScreen.AddComponent<showAD>();
+  loadingScreen.AddComponent<::InterstitialOnLeaving>();
 }
 
 }  // namespace ads_layout

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/layout/scene_kit.h"
 
 namespace ads_layout {
@@ -14,5 +16,12 @@ void AddConsentCheck(layout::SceneKit& kit);
 
 // A grown-up's "watch a video for extra coins" button under parent.
 void AddWatchVideoButton(layout::SceneKit& kit, layout::GameObject& parent, layout::Vec2 at);
+
+// A loading screen that fills its bar in about 6.7 s and then loads sceneName, on the scene's
+// loading canvas; hidden until the scene shows it.
+layout::GameObject& BigBannerPanel(layout::SceneKit& kit, std::string sceneName);
+
+// Gives a scene's way out an interstitial as it is shown.
+void InterstitialOnLeaving(layout::GameObject& loadingScreen);
 
 }  // namespace ads_layout

@@ -19,7 +19,10 @@ void BigBannerinLoading::OnEnable() {
 
 void BigBannerinLoading::Update() {
   if (fill_ < 1) {
-    fill_ += engine().time().deltaTime * kFillPerSecond;
+    // Frame durations such as 1/60 do not add up exactly; a bar within a hair of full is full,
+    // so that it fills in 1/0.15 s and not a frame later.
+    const float grown = fill_ + engine().time().deltaTime * kFillPerSecond;
+    fill_ = grown > 1 - 1e-5f ? 1 : grown;
     if (FillBar) FillBar->fillAmount = fill_;
     if (!oneTime && fill_ > kOneTimeMark) oneTime = true;
   }

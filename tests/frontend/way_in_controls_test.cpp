@@ -62,8 +62,7 @@ constexpr WayInScene kWayIn[] = {
     {"PrivacyConsent", 2},                     // accept, read the policy
     {"Splash", 0},          {"1MainMenu", 5},  // play, rate, more games, privacy, cake party
     {"ModeSelection", 3},                      // pizza, cake, home
-    {"2PizzaSelection", 4},  // the first card, Next, home, a video for coins; Back leads nowhere
-                             // yet
+    {"2PizzaSelection", 4},                    // first card, Next, home, video for coins
     {"5DoughMaking", 3},    {"1_MainMenu", 0},
     {"Order", 0},                                         // it runs by itself
     {"2_Selection", 0},     {"MainMenuUnicorn", 4},       // play, more games, privacy, home

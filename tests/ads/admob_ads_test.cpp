@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ads/rewarded_coins.h"
 #include "ads/show_ad.h"
+#include "core/game_manager.h"
 #include "platform/core/weak_call.h"
 #include "tests/ads/ads_fixture.h"
 
@@ -236,6 +238,31 @@ TEST(admobAds, CallbacksToComponentsThatHaveGoneDoNothing) {
   t.f().Frame();
   t.video->Close();
   EXPECT_FALSE(t.fake().AnswerWithAd(AdKind::kRewarded));  // no reload was asked for
+}
+
+}  // namespace
+
+namespace {
+
+// The grown-ups' button on the pizza selection: the coins come with the reward, not before.
+TEST(RewardedCoins, TheCoinsComeWhenTheRewardIsEarnedWithTheFacadesLine) {
+  AdsFixture t;
+  GameManager::BindPreferences(&t.f().preferences());
+  t.LoadEverything();
+  auto button = t.f().Object("WatchVideoButton");
+  button.Add<showAD>();
+  auto& coins = button.Add<RewardedCoins>();
+  coins.coins = 20;
+  coins.RewardLabel = t.f().Object("Badge", &button.object()).object();
+  coins.RewardLabel->SetActive(false);
+  const int before = GameManager::GetAvailableCoins();
+  coins.Watch();
+  EXPECT_EQ(GameManager::GetAvailableCoins(), before);
+  t.video->EarnReward();
+  EXPECT_EQ(GameManager::GetAvailableCoins(), before + 20);
+  EXPECT_TRUE(coins.RewardLabel->activeSelf());
+  EXPECT_TRUE(t.f().Logged("error: Interstitial Reward Based Done"));
+  GameManager::BindPreferences(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/weak_call.h"
 #include "platform/ui/button.h"
 #include "tests/kit/fixture.h"
 
@@ -148,6 +149,32 @@ TEST(SimulatedAds, TheConsentFormShowsOnlyWhenAskedAndGivesConsentWhenClosed) {
   f.Tap(*f.engine().Find("SimulatedAdCanvas/AdCard/AdClose"));
   EXPECT_EQ(dismissed, 1);
   EXPECT_EQ(ads.consentStatus(), engine::ConsentStatus::kObtained);
+}
+
+}  // namespace
+
+namespace {
+
+class Listener : public engine::Behaviour<Listener> {
+ public:
+  void Heard(const std::string& placement, int times) {
+    heard += placement + std::to_string(times);
+  }
+  std::string heard;
+};
+
+// A service's answer carries arguments of its own; once the component it was bound to has gone,
+// the answer reaches nothing.
+TEST(WeakCallback, PassesTheAnswersArgumentsAndDropsThemOnceTheComponentHasGone) {
+  kit::Fixture f;
+  auto& listener = f.Object("Listener").Add<Listener>();
+  std::function<void(const std::string&, int)> answer =
+      engine::WeakCallback(listener, &Listener::Heard);
+  answer("Rewarded", 2);
+  EXPECT_EQ(listener.heard, "Rewarded2");
+  f.engine().Destroy(listener.gameObject());
+  f.Frame();
+  answer("Rewarded", 3);  // nothing to reach; the sanitizer build catches a dangling call
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/ad_services.h"
 #include "platform/analytics/analytics.h"
 #include "platform/anim/animation_system.h"
 #include "platform/audio/audio_system.h"
@@ -37,6 +38,7 @@ struct EngineServices {
   const PictureCatalogue* pictures = nullptr;  // null: pictures have no natural size
   const SoundCatalogue* sounds = nullptr;      // null: no clips to look up by name
   uint64_t randomSeed = 0;                     // 0: seeded from the device
+  AdServices ads;                              // empty: no ads are shown
 };
 
 // The engine: the scene graph of the loaded scene, the frame loop and the subsystems that the
@@ -106,6 +108,7 @@ class Engine {
   Application& application() const { return *services_.application; }
   const PictureCatalogue* pictures() const { return services_.pictures; }
   const SoundCatalogue* sounds() const { return services_.sounds; }
+  const AdServices& ads() const { return services_.ads; }
 
   // --- Screen and camera ---
   // The design screen in pixels; hosts letterbox the real window onto it.

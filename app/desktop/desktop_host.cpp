@@ -8,6 +8,7 @@
 #include "app/desktop/desktop_input.h"
 #include "app/desktop/frame_clock.h"
 #include "app/desktop/sdl_window.h"
+#include "platform/ads/simulated_ads.h"
 #include "platform/analytics/json_lines_analytics_sink.h"
 #include "platform/backends/sdl/render_assets.h"
 #include "platform/backends/sdl/sdl_renderer.h"
@@ -61,6 +62,7 @@ struct Services {
   engine::FilePictureCatalogue pictures;
   engine::MemorySoundCatalogue sounds;
   std::unique_ptr<engine::SdlAudioBackend> audio;  // null until the window has opened SDL
+  std::unique_ptr<engine::SimulatedAds> ads;       // no ad network is contacted
 };
 }  // namespace
 
@@ -80,6 +82,9 @@ int RunDesktop(const DesktopOptions& options) {
   services.analytics.AddSink(std::make_shared<engine::JsonLinesAnalyticsSink>(
       dataDirectory / "analytics.jsonl", services.log));
   services.application = std::make_unique<engine::DesktopApplication>(services.log);
+  services.application->SetInternetReachable(!options.offline);
+  services.ads = std::make_unique<engine::SimulatedAds>(services.log, *services.application,
+                                                        engine::SimulatedAds::Options{});
   const engine::RenderAssets assets =
       options.assets ? engine::RenderAssetsIn(*options.assets) : engine::BuiltRenderAssets();
   services.pictures = engine::FilePictureCatalogue::Load(
@@ -103,7 +108,9 @@ int RunDesktop(const DesktopOptions& options) {
   services.audio = std::make_unique<engine::SdlAudioBackend>(services.log);
   lent.audio = services.audio.get();
   lent.sounds = &services.sounds;
+  lent.ads = services.ads->services();
   auto engine = std::make_unique<engine::Engine>(scenes::GameBuildList(), lent);
+  services.ads->Attach(*engine);
   if (!engine->LoadScene(0)) return Fail("the build has no scene at position 0");
 
   engine::SdlRenderer renderer(window->renderer(), assets, services.log);

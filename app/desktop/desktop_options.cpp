@@ -15,13 +15,15 @@ bool ParseFrameCount(const std::string& text, int* out) {
 }  // namespace
 
 std::string DesktopUsage() {
-  return "usage: kitchen [--prefs DIR] [--assets DIR] [--frames N] [--screenshot FILE]\n"
+  return "usage: kitchen [--prefs DIR] [--assets DIR] [--frames N] [--screenshot FILE] "
+         "[--offline]\n"
          "  --prefs DIR        keep saved preferences and analytics in DIR\n"
          "                     (default: the user's data directory, tiny-kitchen)\n"
          "  --assets DIR       read pictures and the font from DIR (default: this build's)\n"
          "  --frames N         quit after drawing N frames\n"
          "  --screenshot FILE  write the last frame drawn to FILE as a PNG, then quit\n"
-         "                     (after --frames frames, default 1)\n";
+         "                     (after --frames frames, default 1)\n"
+         "  --offline          the game sees no internet connection\n";
 }
 
 bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* options,
@@ -30,6 +32,10 @@ bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* o
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options->help = true;
+      continue;
+    }
+    if (arg == "--offline") {
+      options->offline = true;
       continue;
     }
     const bool takesValue =

@@ -17,6 +17,8 @@ struct DesktopOptions {
   std::optional<std::filesystem::path> prefs;
   // Pictures and font; default: the ones this build made.
   std::optional<std::filesystem::path> assets;
+  // The game sees no internet connection (the simulated ads then find none).
+  bool offline = false;
   bool help = false;
 };
 

@@ -36,6 +36,8 @@ Set-up:
   --seed N               seed of the game's random numbers, 1 or more (default 1)
   --offline              the game sees no internet connection
   --parents-gate on|off  whether pages outside the game wait for a grown-up (default on)
+  --ad-fill 0|1          the simulated ads find an ad (1, default) or no inventory (0)
+  --ad-latency S         seconds of game time before a simulated ad load answers (default 0.5)
 
 Output (each a JSON object per line, "t" is game seconds since launch):
   --events               analytics events      {"t":12.350,"event":"NAME"}
@@ -177,6 +179,18 @@ const ValueOption kValueOptions[] = {
        if (v != "on" && v != "off") return false;
        o.parentsGate = v == "on";
        return true;
+     }},
+    {"--ad-fill", "0 or 1",
+     [](std::string_view v, Options& o) {
+       const auto fill = ParseInteger(v, 0, 1);
+       if (fill) o.adFill = *fill == 1;
+       return fill.has_value();
+     }},
+    {"--ad-latency", "a number of seconds of 0 or more",
+     [](std::string_view v, Options& o) {
+       const auto latency = ParseSeconds(v);
+       if (latency) o.adLatency = *latency;
+       return latency.has_value();
      }},
     {"--seconds", "a number of seconds of 0 or more",
      [](std::string_view v, Options& o) {

@@ -38,6 +38,9 @@ struct Options {
   bool offline = false;
   // None: the game's own setting.
   std::optional<bool> parentsGate;
+  // The simulated ad provider: whether loads find an ad, and how long (game seconds) they take.
+  bool adFill = true;
+  double adLatency = 0.5;
 
   bool printEvents = false;
   bool printScenes = false;

@@ -42,6 +42,7 @@ const std::vector<Grammar>& Grammars() {
       {"expect picture", Verb::kExpectPicture, {{"PATH"}, {"NAME"}}},
       {"expect heard", Verb::kExpectHeard, {{"PATH"}, {"0|1", Kind::kBit}}},
       {"expect pages", Verb::kExpectPages, {{"N", Kind::kCount}}},
+      {"expect log", Verb::kExpectLog, {{"TEXT"}}},
       {"dump", Verb::kDump, {{"PATH", Kind::kText, true}}},
       {"screenshot", Verb::kScreenshot, {{"FILE"}}},
   };
@@ -135,7 +136,9 @@ std::optional<Stop> ParseLine(int number, std::string_view raw, std::vector<Comm
   const Grammar* grammar = FindGrammar(*words, &used);
   if (!grammar) {
     if ((*words)[0] == "expect") {
-      return fail("unknown expectation; expect takes scene, active, pref, event or pages");
+      return fail(
+          "unknown expectation; expect takes scene, active, pref, event, pages, picture, heard or "
+          "log");
     }
     return fail("unknown command '" + (*words)[0] + "'");
   }

@@ -28,6 +28,7 @@ enum class Verb {
   kExpectPicture,
   kExpectHeard,
   kExpectPages,
+  kExpectLog,
   kDump,
   kScreenshot,
 };

@@ -243,6 +243,16 @@ std::optional<Stop> ScriptRunner::Expect(const Command& command) {
       const auto pages = [](size_t n) { return std::to_string(n) + (n == 1 ? " page" : " pages"); };
       return Mismatch(command, pages(want), pages(have));
     }
+    case Verb::kExpectLog: {
+      const auto& lines = session_.logLines();
+      const std::string& want = args[0].text;
+      if (std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(want) != std::string::npos;
+          }))
+        return std::nullopt;
+      return Mismatch(command, "a log line with " + Quoted(want),
+                      "none (" + std::to_string(lines.size()) + " lines so far)");
+    }
     default:
       return Refuse(command, "is not an expectation");
   }
@@ -296,6 +306,7 @@ std::optional<Stop> ScriptRunner::Execute(const Command& command) {
     case Verb::kExpectPicture:
     case Verb::kExpectHeard:
     case Verb::kExpectPages:
+    case Verb::kExpectLog:
       return Expect(command);
     case Verb::kDump:
       return Dump(command);

@@ -48,6 +48,8 @@ std::unique_ptr<Session> Session::Open(const Options& options, engine::BuildList
   engine::HeadlessHost::Options hostOptions;
   hostOptions.framesPerSecond = options.framesPerSecond;
   hostOptions.seed = options.seed;
+  hostOptions.simulatedAds.fill = options.adFill;
+  hostOptions.simulatedAds.latencySeconds = options.adLatency;
   if (options.prefsDirectory) {
     std::string problem;
     hostOptions.preferences =
@@ -84,6 +86,7 @@ void Session::AfterEveryFrame(std::function<void()> listener) {
 }
 
 void Session::WriteLog(engine::LogLevel level, std::string_view message) {
+  logLines_.push_back(std::string(engine::LevelName(level)) + ": " + std::string(message));
   if (printLog_) {
     out_.Write(
         JsonObject().Time(now()).String("level", engine::LevelName(level)).String("msg", message));

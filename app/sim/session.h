@@ -36,6 +36,8 @@ class Session {
   double now() const { return host_ ? host_->engine().time().time : 0.0; }
 
   const std::vector<std::string>& events() const { return events_; }
+  // Every log line since launch, "level: message".
+  const std::vector<std::string>& logLines() const { return logLines_; }
   // Scene loads applied since the session opened.
   int64_t scenesLoaded() const { return scenesLoaded_; }
   // Runs after every frame of the session, in the order added (screenshots, autoplay's watch).
@@ -67,6 +69,7 @@ class Session {
   std::optional<Narration> narration_;
   std::unique_ptr<engine::HeadlessHost> host_;
   std::vector<std::string> events_;
+  std::vector<std::string> logLines_;
   int64_t scenesLoaded_ = 0;
   Press lastPress_;
   std::vector<std::function<void()>> afterFrame_;

@@ -51,7 +51,11 @@ std::unique_ptr<WebHost> WebHost::Start(std::string_view pictureManifest,
   lent.audio = &host->audio_;
   lent.pictures = &host->pictures_;
   lent.sounds = &host->sounds_;
+  host->ads_ = std::make_unique<engine::SimulatedAds>(host->log_, host->application_,
+                                                      engine::SimulatedAds::Options{});
+  lent.ads = host->ads_->services();
   host->engine_ = std::make_unique<engine::Engine>(scenes::GameBuildList(), lent);
+  host->ads_->Attach(*host->engine_);
   if (!host->engine_->LoadScene(0)) {
     if (error) *error = "the build has no scene at position 0";
     return nullptr;

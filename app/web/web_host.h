@@ -9,6 +9,7 @@
 #include "app/web/browser_canvas.h"
 #include "app/web/local_storage_slot.h"
 #include "app/web/web_audio_backend.h"
+#include "platform/ads/simulated_ads.h"
 #include "platform/analytics/analytics.h"
 #include "platform/audio/sound_catalogue.h"
 #include "platform/engine.h"
@@ -48,6 +49,8 @@ class WebHost {
   std::unique_ptr<engine::TextSlotPreferences> preferences_;
   engine::Analytics analytics_;
   BrowserApplication application_;
+  // Ads are simulated in the browser; it follows navigator.onLine through application_.
+  std::unique_ptr<engine::SimulatedAds> ads_;
   engine::FilePictureCatalogue pictures_;
   engine::MemorySoundCatalogue sounds_;
   WebAudioBackend audio_;

@@ -1,5 +1,6 @@
 #include "frontend/consent/consent_layout.h"
 
+#include "ads/ads_layout.h"
 #include "core/flow/fade_screen.h"
 #include "core/gate/parents_gate_layout.h"
 #include "core/layout/press_answer.h"
@@ -39,4 +40,6 @@ void BuildConsentScene(engine::Engine& engine) {
   layout::AddParentsGate(kit);
 
   kit.Fade();
+  ads_layout::AddAdsManager(kit);
+  ads_layout::AddConsentCheck(kit);
 }

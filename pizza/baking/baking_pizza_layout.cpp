@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/ads_layout.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -260,7 +261,7 @@ void BuildPizzaBakingScene(engine::Engine& engine) {
   baking.HandIndicator4 = HandOn(kit, canvas, names::kHands[3], off, kOffAt, false);
   baking.HandIndicator5 = HandOn(kit, canvas, names::kHands[4], ovenButton, kOvenButtonAt, false);
 
-  baking.Loading = kit.LoadingPanel(names::kNextScene);
+  baking.Loading = ads_layout::BigBannerPanel(kit, names::kNextScene);
   layout::AddInGameMenu(kit);
   kit.Fade();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/ads_layout.h"
 #include "core/flow/loading_screen.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
@@ -242,6 +243,7 @@ void BuildEatingScene(engine::Engine& engine) {
 
   eating.LoadingNew = ShortLoading(kit);
   eating.Loading = kit.LoadingPanel(names::kNextScene);
+  ads_layout::InterstitialOnLeaving(*eating.Loading);
   layout::AddInGameMenu(kit);
   kit.Fade();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ads_layout.h"
 #include "core/carousel/carousel_layout.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
@@ -43,6 +44,8 @@ void BuildPizzaSelectionScene(engine::Engine& engine) {
   // Going home makes no sound of its own, and waits before it leaves: Home clicks and throbs
   // until it does.
   layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
+
+  ads_layout::AddWatchVideoButton(kit, canvas, {740, -330});
 
   selection.Loading = kit.LoadingPanel("3GroceryShop");
   layout::AddInGameMenu(kit);

@@ -52,4 +52,16 @@ requires(std::is_base_of_v<T, C> &&
   };
 }
 
+// The same for an answer that arrives with arguments of its own (a service's callback): the
+// component is held weakly and the answer is dropped once it is gone, so a scene unloaded while
+// a service is busy is never called back.
+//   WeakCallback(ads, &admobAds::OnInterstitialLoaded)
+template <class C, class T, class... Params>
+requires std::is_base_of_v<T, C> std::function<void(Params...)> WeakCallback(
+    C& component, void (T::*operation)(Params...)) {
+  return [ref = Ref<C>(component), operation](Params... arguments) {
+    if (C* target = ref.get()) (target->*operation)(std::forward<Params>(arguments)...);
+  };
+}
+
 }  // namespace engine

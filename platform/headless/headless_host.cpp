@@ -11,6 +11,7 @@ HeadlessHost::HeadlessHost(BuildList buildList, Options options)
     : preferences_(options.preferences ? std::move(options.preferences)
                                        : std::make_unique<MemoryPreferences>()),
       application_(log_),
+      simulatedAds_(std::make_unique<SimulatedAds>(log_, application_, options.simulatedAds)),
       fps_(std::max(1, options.framesPerSecond)) {
   EngineServices services;
   services.log = &log_;
@@ -20,7 +21,9 @@ HeadlessHost::HeadlessHost(BuildList buildList, Options options)
   services.pictures = options.pictures;
   services.sounds = options.sounds;
   services.randomSeed = options.seed;
+  services.ads = options.ads.value_or(simulatedAds_->services());
   engine_ = std::make_unique<Engine>(std::move(buildList), services);
+  simulatedAds_->Attach(*engine_);
 }
 
 void HeadlessHost::Frames(int count) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/simulated_ads.h"
 #include "platform/analytics/analytics.h"
 #include "platform/engine.h"
 #include "platform/log/log.h"
@@ -27,6 +28,9 @@ class HeadlessHost {
     // Drawn picture sizes and sound clips, if the host has catalogues of them.
     const PictureCatalogue* pictures = nullptr;
     const SoundCatalogue* sounds = nullptr;
+    // The ad services: by default the simulated ones below; a test lends its scripted fake.
+    std::optional<AdServices> ads;
+    SimulatedAds::Options simulatedAds;
   };
   HeadlessHost(BuildList buildList, Options options);
   HeadlessHost(const HeadlessHost&) = delete;
@@ -37,6 +41,8 @@ class HeadlessHost {
   Analytics& analytics() { return analytics_; }
   Preferences& preferences() { return *preferences_; }
   RecordingApplication& application() { return application_; }
+  // The simulated ad services (also when a test lent others, in which case they see nothing).
+  SimulatedAds& simulatedAds() { return *simulatedAds_; }
   int framesPerSecond() const { return fps_; }
   double frameSeconds() const { return 1.0 / fps_; }
 
@@ -73,6 +79,7 @@ class HeadlessHost {
   Analytics analytics_;
   std::unique_ptr<Preferences> preferences_;
   RecordingApplication application_;
+  std::unique_ptr<SimulatedAds> simulatedAds_;
   int fps_;
   std::unique_ptr<Engine> engine_;
   Vec2 lastPointer_;

@@ -63,7 +63,7 @@ constexpr WayInScene kWayIn[] = {
     {"Splash", 0},
     {"1MainMenu", 6},        // play, rate, more games, privacy, cake party, the in-game menu
     {"ModeSelection", 4},    // pizza, cake, home, the in-game menu
-    {"2PizzaSelection", 4},  // the first card, Next, home, the in-game menu; Back leads nowhere yet
+    {"2PizzaSelection", 5},  // the first card, Next, home, video for coins, the in-game menu
     {"5DoughMaking", 4},
     {"1_MainMenu", 0},
     {"Order", 2},  // it runs by itself; back to the cakes, the in-game menu

@@ -19,6 +19,7 @@ engine::HeadlessHost::Options HostOptions(const Fixture::Options& fixture) {
   engine::HeadlessHost::Options options;
   options.framesPerSecond = fixture.fps;
   options.pictures = fixture.pictures;
+  options.ads = fixture.ads;
   return options;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@ class Fixture : public engine::HeadlessHost {
     Builder build;                         // run while the scene "Fixture" is built
     std::vector<std::string> extraScenes;  // empty scenes of these names, after "Fixture"
     const engine::PictureCatalogue* pictures = nullptr;  // natural sizes of pictures, if any
+    std::optional<engine::AdServices> ads;  // a test's ad services, else the simulated ones
   };
   Fixture() : Fixture(Options{}) {}
   explicit Fixture(Options options);

@@ -102,7 +102,7 @@ TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
       {{},
        "expect colour Box red",
        "line 1: expect colour Box red: unknown expectation; expect takes scene, active, pref, "
-       "event or pages"},
+       "event, pages, picture, heard or log"},
       {{}, "launch\ntap\n", "line 2: tap: wrong number of arguments; usage: tap PATH"},
       {{},
        "drag Box",

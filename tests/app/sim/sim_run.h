@@ -20,12 +20,15 @@ struct SimResult {
   std::vector<std::string> outLines() const { return Lines(out); }
   std::vector<std::string> errLines() const { return Lines(err); }
   // Standard error without the line the eating scene writes at error level when its cutting
-  // ends ("false"), as it was made to: it is no fault.
+  // ends ("false"), and those the ads' callbacks write at error level when an interstitial or a
+  // rewarded ad has done its work, as they were made to: they are no faults.
   std::string unexpectedErr() const { return WithoutEatingMark(err); }
   static std::string WithoutEatingMark(const std::string& text) {
     std::string kept;
     for (const std::string& line : Lines(text)) {
-      if (!line.ends_with(" s: false")) kept += line + "\n";
+      if (!line.ends_with(" s: false") && !line.ends_with(" s: Interstitial Reward Done") &&
+          !line.ends_with(" s: Interstitial Reward Based Done"))
+        kept += line + "\n";
     }
     return kept;
   }

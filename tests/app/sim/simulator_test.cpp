@@ -53,6 +53,8 @@ TEST(Simulator, FalseExpectationNamesTheLineTheCommandAndBothValues) {
       {"expect pref \"Never Set\" 0", "expected 0, actual not set"},
       {"expect event ShelfOpened",
        R"(expected event "ShelfOpened", actual not logged (1 events so far))"},
+      {"expect log \"Never said\"",
+       R"(expected a log line with "Never said", actual none (1 lines so far))"},
       // click insists on the named object taking the press; tap would have pressed regardless.
       {"click Canvas/LampButton/Label",
        R"(expected the press to be taken by "Canvas/LampButton/Label", )"

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+// A no-internet dialog's own close control.
+class AdDialog : public engine::Behaviour<AdDialog> {
+ public:
+  void Close();
+};

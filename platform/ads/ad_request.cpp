@@ -1,0 +1,25 @@
+#include "platform/ads/ad_request.h"
+
+#include "platform/ads/mobile_ads.h"
+
+namespace engine {
+
+std::string Describe(const AdRequest& request) {
+  return std::string("child-directed=") + (request.childDirected ? "1" : "0") +
+         " under-age=" + (request.underAgeOfConsent ? "1" : "0") +
+         " rating=" + request.maxAdContentRating;
+}
+
+std::string_view NameOf(AdKind kind) {
+  switch (kind) {
+    case AdKind::kInterstitial:
+      return "interstitial";
+    case AdKind::kRewarded:
+      return "rewarded";
+    case AdKind::kRewardedInterstitial:
+      return "rewarded interstitial";
+  }
+  return "unknown";
+}
+
+}  // namespace engine

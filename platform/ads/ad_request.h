@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What every ad request says about its audience. The game fills these from its settings; the
+// engine never guesses them, so a provider that is handed a request can show which flags it was
+// given.
+struct AdRequest {
+  bool childDirected = true;      // treated as directed at children
+  bool underAgeOfConsent = true;  // the player is under the age of consent
+  std::string maxAdContentRating = "G";
+  friend bool operator==(const AdRequest&, const AdRequest&) = default;
+};
+
+// "child-directed=1 under-age=1 rating=G", for logs and test messages.
+std::string Describe(const AdRequest& request);
+
+}  // namespace engine

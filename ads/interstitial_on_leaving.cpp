@@ -4,5 +4,9 @@
 #include "platform/core/game_object.h"
 
 void InterstitialOnLeaving::OnEnable() {
-  if (auto* facade = gameObject().GetComponent<showAD>()) facade->showInterstitial();
+  auto* facade = gameObject().GetComponent<showAD>();
+  if (!facade) return;
+  facade->showInterstitial();
+  // Offline, the ad's moment is the grown-ups' reminder to connect instead (it shows only then).
+  facade->reminder();
 }

@@ -88,7 +88,9 @@ std::optional<Stop> RunAutoplay(Session& session, const AutoplayOptions& options
     w.player.SetWantsCake(w.goals[w.nextGoal].cake);
     const auto& players = autoplay::ScenePlayers();
     const auto found = players.find(engine.sceneName());
-    if (found != players.end() && found->second(w.player)) {
+    if (autoplay::CloseAdsDialogs(w.player)) {
+      w.lastProgress = engine.time().time;
+    } else if (found != players.end() && found->second(w.player)) {
       w.lastProgress = engine.time().time;
     } else {
       host.Frame();

@@ -73,6 +73,10 @@ class Player {
 using ScenePlayer = std::function<bool(Player&)>;
 const std::map<std::string, ScenePlayer, std::less<>>& ScenePlayers();
 
+// A child closes an ads dialog that a scene change has left over the screen (the reminder to
+// connect, shown offline as a scene is left), whatever the scene. True if it tapped.
+bool CloseAdsDialogs(Player& player);
+
 // Scene players that live in files of their own.
 bool PlayCakeBaking(Player& player);      // "CakeBaking"
 bool PlayCakeMixing(Player& player);      // "CakeMixing"

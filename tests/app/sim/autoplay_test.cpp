@@ -97,6 +97,18 @@ TEST(Autoplay, PlaysAPizzaThroughAtOneAndTwoFramesASecond) {
   }
 }
 
+// Offline, the end of each pizza shows the grown-ups' reminder to connect where the interstitial
+// would be; the child closes it over the next pizza selection and plays on.
+TEST(Autoplay, OfflineTheReminderBetweenPizzasIsClosedAndPlayGoesOn) {
+  const SimResult run = RunGame({"--autoplay", "pizza", "--rounds", "2", "--offline", "--input"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string closed = R"("input":"release","object":"CloseButton")";
+  size_t count = 0;
+  for (size_t at = run.out.find(closed); at != std::string::npos; at = run.out.find(closed, at + 1))
+    ++count;
+  EXPECT_EQ(count, 2u) << "one reminder after each pizza";
+}
+
 // Each cake round taps the cake of its round after a look at them, and the last entry repeats.
 TEST(Autoplay, EachCakeRoundTapsItsOwnCakeAndTheLastOneRepeats) {
   const SimResult run =

@@ -93,18 +93,20 @@ void InGameMenu::SetActiveOffBTNS() {
 
 void InGameMenu::Click_Music_ON_OFF() {
   PlayClick();
-  ShowSwitchPicture(music_btn, is_music_on ? music_off_sp : music_on_sp);
-  engine().preferences().SetInt(prefs::kMusicValue, is_music_on ? 1 : 0);
-  is_music_on = !is_music_on;
-  Close_Menu_Items();
+  FlipSwitch(is_music_on, music_btn, music_on_sp, music_off_sp, prefs::kMusicValue);
 }
 
 void InGameMenu::Sound_ON_OFF() {
   PlayClick();
   engine().audio().SetMasterVolume(is_sound_on ? 0 : 1);
-  ShowSwitchPicture(sound_btn, is_sound_on ? sound_off_sp : sound_on_sp);
-  engine().preferences().SetInt(prefs::kSoundValue, is_sound_on ? 1 : 0);
-  is_sound_on = !is_sound_on;
+  FlipSwitch(is_sound_on, sound_btn, sound_on_sp, sound_off_sp, prefs::kSoundValue);
+}
+
+void InGameMenu::FlipSwitch(bool& on, const Object& button, const std::string& onPicture,
+                            const std::string& offPicture, std::string_view savedKey) {
+  ShowSwitchPicture(button, on ? offPicture : onPicture);
+  engine().preferences().SetInt(savedKey, on ? 1 : 0);  // 1: switched off
+  on = !on;
   Close_Menu_Items();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -63,6 +64,10 @@ class InGameMenu : public engine::Component {
   void PopClosed(engine::GameObject& dialog);
 
  private:
+  // The switch's other picture, its saved value, the flag turned over, and the menu kept
+  // open five seconds more.
+  void FlipSwitch(bool& on, const Object& button, const std::string& onPicture,
+                  const std::string& offPicture, std::string_view savedKey);
   void GatherButtons();
   void HideDialogAndLayer(engine::GameObject& dialog);
   engine::Routine AutoClose();

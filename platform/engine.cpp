@@ -5,6 +5,7 @@
 #include "platform/core/clone_context.h"
 #include "platform/core/internal/lifecycle.h"
 #include "platform/log/log.h"
+#include "platform/time/frame_scope.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ Engine::~Engine() {
 // --- Frame -------------------------------------------------------------------------------------
 
 void Engine::Frame(double realSeconds) {
+  const FrameScope scope;
   const double real = firstFrame_ ? 0.0 : std::max(0.0, realSeconds);
   firstFrame_ = false;
   time_.unscaledDeltaTime = static_cast<float>(real);
@@ -56,6 +58,7 @@ void Engine::Frame(double realSeconds) {
   particles_.Update(time_.deltaTime);
   FlushDestroys();  // 8
   frameComponents_.clear();
+  if (services_.preferences) services_.preferences->Poll();
   ++time_.frameCount;
 }
 

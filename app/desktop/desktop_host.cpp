@@ -121,6 +121,11 @@ int RunDesktop(const DesktopOptions& options) {
       if (event.type == SDL_QUIT) running = false;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         input.ReleaseAll(engine->input());
+      // A program in the background may be killed without another word: what the child has
+      // done so far goes to disk now, between frames.
+      if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_TERMINATING ||
+          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+        services.preferences->Flush();
       input.Handle(event, inWindow, windowSize, engine->input());
     }
     if (!running) break;
@@ -155,7 +160,8 @@ int RunDesktop(const DesktopOptions& options) {
     }
   }
   services.log.Info("quit after " + std::to_string(drawn) + " frames");
-  engine.reset();
+  engine.reset();  // the game's last hooks may still save
+  services.preferences->Flush();
   return screenshotFailed ? 1 : 0;
 }
 

@@ -126,6 +126,8 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
     ScriptRunner runner(*session, out, std::move(plugins.screenshot));
     stop = runner.Run(commands);
   }
+  // On disk before the run ends, and any failed save told while the run's clock still reads.
+  session->host().preferences().Flush();
   if (!stop && shots && shots->failure()) stop = shots->failure();
   // Also after a failure: what the run saved is part of what went wrong.
   if (options.printPrefs) PrintPreferences(*session, out);

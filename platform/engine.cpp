@@ -65,11 +65,19 @@ void Engine::Frame(double realSeconds) {
 void Engine::SnapshotComponents() {
   // Destruction is deferred to the end of the frame, so these pointers stay valid until then.
   frameComponents_.clear();
-  ForEachObject([this](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.components_)
-      frameComponents_.push_back(c.get());
-  });
+  for (const auto& root : roots_)
+    SnapshotActive(*root);
+}
+
+// An object is active in the hierarchy when it and every parent are active, so an inactive
+// object's whole subtree is skipped here rather than each object asking up its parents: the
+// walk is once per frame over every object, and was a sixth of a simulated round.
+void Engine::SnapshotActive(GameObject& object) {
+  if (!object.activeSelf_) return;
+  for (const auto& c : object.components_)
+    frameComponents_.push_back(c.get());
+  for (const auto& child : object.children_)
+    SnapshotActive(*child);
 }
 
 void Engine::StartPending() {
@@ -159,6 +167,7 @@ void Engine::ApplyPendingLoad() {
 GameObject& Engine::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
   GameObject& adopted = *object;
   adopted.parent_ = parent;
+  ++hierarchyVersion_;
   if (parent) {
     parent->children_.push_back(std::move(object));
   } else {
@@ -208,9 +217,11 @@ GameObject& Engine::Duplicate(const GameObject& original, GameObject* parent) {
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Job job = jobs[i];
     job.copy->activeSelf_ = job.original->activeSelf_;
+    ++hierarchyVersion_;
     for (const auto& child : job.original->children_) {
       auto childCopy = CopyTree(*this, *child, context);
       childCopy->parent_ = job.copy;
+      ++hierarchyVersion_;
       jobs.push_back({child.get(), childCopy.get()});
       job.copy->children_.push_back(std::move(childCopy));
     }

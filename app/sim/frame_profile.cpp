@@ -68,6 +68,10 @@ void FrameProfile::AfterFrame() {
     scene.loadSeconds.push_back(static_cast<float>(logic));
     return;
   }
+  if (static_cast<float>(logic) > scene.worstLogic) {
+    scene.worstLogic = static_cast<float>(logic);
+    scene.worstLogicAt = session_.now();
+  }
   scene.logicSeconds.push_back(static_cast<float>(logic));
   scene.drawListSeconds.push_back(static_cast<float>(drawList));
   scene.frameSeconds.push_back(static_cast<float>(logic + drawList));
@@ -86,6 +90,7 @@ void FrameProfile::Write(LineWriter& out) const {
             .Raw("load_us", scene.loadSeconds.empty() ? "null" : Microseconds(worstLoad))
             .Integer("frames", static_cast<int64_t>(scene.logicSeconds.size()))
             .Raw("logic_us", Spread(scene.logicSeconds))
+            .Raw("worst_logic_at", FormatSeconds(scene.worstLogicAt))
             .Raw("draw_list_us", Spread(scene.drawListSeconds))
             .Raw("frame_us", Spread(scene.frameSeconds))
             .Integer("disk_writes_in_frames", static_cast<int64_t>(scene.diskWritesInFrames))

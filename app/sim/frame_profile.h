@@ -29,6 +29,8 @@ class FrameProfile {
     std::vector<float> logicSeconds;
     std::vector<float> drawListSeconds;
     std::vector<float> frameSeconds;  // the two together
+    float worstLogic = -1;
+    double worstLogicAt = 0;  // game time of the frame with the dearest logic
     uint64_t diskWritesInFrames = 0;
   };
   explicit FrameProfile(Session& session) : session_(session) {}

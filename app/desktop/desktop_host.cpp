@@ -153,6 +153,8 @@ int RunDesktop(const DesktopOptions& options) {
       SDL_PushEvent(&quit);
     }
     SDL_RenderPresent(window->renderer());
+    // What a family waits for at start-up; bench/run times the program up to this line.
+    if (drawn == 1) services.log.Info("the first frame is drawn");
     if (!window->vsync()) {
       const uint64_t spent = SDL_GetTicks64() - frameStart;
       if (spent < kPacedFrameMilliseconds)

@@ -97,9 +97,10 @@ TEST(SharedFolder, SixteenProcessesOnOneFolderNeverLoseOrMixTheFile) {
 
 // A game killed at any moment while it saves: a thousand times, each kill at a random moment
 // in a stream of saves that count two keys up in step, flushed now and then as a host does when
-// the game goes to the background. Every time, the next start finds the file whole, each key
-// holding its old or its new value, the count never going back nor behind what a flush that
-// returned had saved, and what the cut-short save left behind cleared away.
+// the game goes to the background (half the kills come after a flush). Every time, the next start
+// finds the file whole, each key holding its old or its new value, the count never going back nor
+// behind what a flush that returned had saved, and what the cut-short save left behind cleared
+// away.
 TEST(SharedFolder, AGameKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
   constexpr int kKills = 1000, kFlushEvery = 64;
   ScratchDirectory dir;
@@ -129,12 +130,19 @@ TEST(SharedFolder, AGameKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
       }
     }
     ::close(flushed[1]);
+    // Every other kill comes at a moment after the game's first flush, so that the flushes are
+    // put to the test however slowly the game starts; the rest at any moment from its start.
+    int durable = 0;
+    if (kill % 2 == 1) {
+      ASSERT_EQ(::read(flushed[0], &durable, sizeof durable), static_cast<ssize_t>(sizeof durable))
+          << "kill " << kill << ": the game never flushed";
+      ++flushes;
+    }
     ::usleep(static_cast<useconds_t>(moment(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saving ended by itself";
-    int durable = 0;
     for (int value; ::read(flushed[0], &value, sizeof value) == sizeof value; ++flushes)
       durable = value;
     ::close(flushed[0]);
@@ -154,7 +162,7 @@ TEST(SharedFolder, AGameKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
       ASSERT_TRUE(name == "prefs.json" || name == "prefs.lock") << name;
   }
   EXPECT_GT(last, 0) << "some saves got through";
-  EXPECT_GT(flushes, 0) << "some flushes returned before a kill";
+  EXPECT_GE(flushes, kKills / 2);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // One whole engine frame of a busy scene: 500 objects (some with pictures, 50 with touch areas
-// that take part in trigger contacts), 200 running tweens and a few components with per-frame
-// work, in the order the engine runs a frame.
+// that take part in trigger contacts, 20 of them overlapping their neighbours), 200 running tweens
+// and a few components with per-frame work, in the order the engine runs a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,11 @@ void BuildBusyScene(engine::Engine& e) {
   for (int group = 0; group < 50; ++group) {
     engine::GameObject& parent = e.CreateObject("Group" + std::to_string(group));
     parent.localPosition = {static_cast<float>(group % 10) - 5, static_cast<float>(group / 10) - 2};
-    parent.AddComponent<engine::TouchArea>(engine::Vec2{0.6f, 0.6f});
+    // The first two rows are wide enough to overlap their neighbours, as the shop's items
+    // overlap its cart: 18 pairs in contact, so the contact step has pairs to keep as well as
+    // pairs to reject.
+    const float width = group < 20 ? 1.4f : 0.6f;
+    parent.AddComponent<engine::TouchArea>(engine::Vec2{width, 0.6f});
     for (int child = 0; child < 9; ++child) {
       engine::GameObject& o = e.CreateObject("Item" + std::to_string(child), &parent);
       o.localPosition = {0.1f * static_cast<float>(child), 0.05f * static_cast<float>(child)};

@@ -5,6 +5,7 @@
 #include "platform/core/clone_context.h"
 #include "platform/core/internal/lifecycle.h"
 #include "platform/log/log.h"
+#include "platform/time/frame_scope.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ Engine::~Engine() {
 // --- Frame -------------------------------------------------------------------------------------
 
 void Engine::Frame(double realSeconds) {
+  const FrameScope scope;
   const double real = firstFrame_ ? 0.0 : std::max(0.0, realSeconds);
   firstFrame_ = false;
   time_.unscaledDeltaTime = static_cast<float>(real);
@@ -56,17 +58,26 @@ void Engine::Frame(double realSeconds) {
   particles_.Update(time_.deltaTime);
   FlushDestroys();  // 8
   frameComponents_.clear();
+  if (services_.preferences) services_.preferences->Poll();
   ++time_.frameCount;
 }
 
 void Engine::SnapshotComponents() {
   // Destruction is deferred to the end of the frame, so these pointers stay valid until then.
   frameComponents_.clear();
-  ForEachObject([this](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.components_)
-      frameComponents_.push_back(c.get());
-  });
+  for (const auto& root : roots_)
+    SnapshotActive(*root);
+}
+
+// An object is active in the hierarchy when it and every parent are active, so an inactive
+// object's whole subtree is skipped here rather than each object asking up its parents: the
+// walk is once per frame over every object, and was a sixth of a simulated round.
+void Engine::SnapshotActive(GameObject& object) {
+  if (!object.activeSelf_) return;
+  for (const auto& c : object.components_)
+    frameComponents_.push_back(c.get());
+  for (const auto& child : object.children_)
+    SnapshotActive(*child);
 }
 
 void Engine::StartPending() {
@@ -156,6 +167,7 @@ void Engine::ApplyPendingLoad() {
 GameObject& Engine::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
   GameObject& adopted = *object;
   adopted.parent_ = parent;
+  ++hierarchyVersion_;
   if (parent) {
     parent->children_.push_back(std::move(object));
   } else {
@@ -205,9 +217,11 @@ GameObject& Engine::Duplicate(const GameObject& original, GameObject* parent) {
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Job job = jobs[i];
     job.copy->activeSelf_ = job.original->activeSelf_;
+    ++hierarchyVersion_;
     for (const auto& child : job.original->children_) {
       auto childCopy = CopyTree(*this, *child, context);
       childCopy->parent_ = job.copy;
+      ++hierarchyVersion_;
       jobs.push_back({child.get(), childCopy.get()});
       job.copy->children_.push_back(std::move(childCopy));
     }

@@ -122,12 +122,17 @@ class Engine {
   friend class GameObject;
   friend class Lifecycle;
 
+  // Moves on whenever an object's active flag or parent changes, so that objects can keep their
+  // activeInHierarchy until then. Starts above the objects' "never asked" 0.
+  uint64_t hierarchyVersion_ = 1;
+
   void ApplyPendingLoad();
   void TearDownScene();
   void StartPending();
   void RunFixedSteps();
   void FlushDestroys();
   void SnapshotComponents();
+  void SnapshotActive(GameObject& object);
   void DestroyNow(GameObject& object);
   std::unique_ptr<GameObject> DetachRoot(GameObject& object);
   GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent);

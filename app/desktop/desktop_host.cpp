@@ -128,6 +128,11 @@ int RunDesktop(const DesktopOptions& options) {
       if (event.type == SDL_QUIT) running = false;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         input.ReleaseAll(engine->input());
+      // A program in the background may be killed without another word: what the child has
+      // done so far goes to disk now, between frames.
+      if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_TERMINATING ||
+          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+        services.preferences->Flush();
       input.Handle(event, inWindow, windowSize, engine->input());
     }
     if (!running) break;
@@ -155,6 +160,8 @@ int RunDesktop(const DesktopOptions& options) {
       SDL_PushEvent(&quit);
     }
     SDL_RenderPresent(window->renderer());
+    // What a family waits for at start-up; bench/run times the program up to this line.
+    if (drawn == 1) services.log.Info("the first frame is drawn");
     if (!window->vsync()) {
       const uint64_t spent = SDL_GetTicks64() - frameStart;
       if (spent < kPacedFrameMilliseconds)
@@ -162,7 +169,8 @@ int RunDesktop(const DesktopOptions& options) {
     }
   }
   services.log.Info("quit after " + std::to_string(drawn) + " frames");
-  engine.reset();
+  engine.reset();  // the game's last hooks may still save
+  services.preferences->Flush();
   return screenshotFailed ? 1 : 0;
 }
 

@@ -45,6 +45,8 @@ Output (each a JSON object per line, "t" is game seconds since launch):
   --log                  log lines             {"t":0.000,"level":"info","msg":"..."}
   --input                delivered touches     {"t":9.100,"input":"release","object":"NAME"}
   --print-prefs          after the run, each preference {"key":"...","value":N}, sorted by key
+  --profile              after the run, per scene: frames, median, p99 and worst time of the
+                         logic and of the draw list, and the load {"profile":{"scene":...}}
 
 Or instead of those, for a person to read:
   --narrate              one sentence per scene load, tap, drag and step of the game
@@ -209,6 +211,7 @@ constexpr Flag kFlags[] = {
     {"--scenes", &Options::printScenes}, {"--log", &Options::printLog},
     {"--input", &Options::printInput},   {"--print-prefs", &Options::printPrefs},
     {"--narrate", &Options::narrate},    {"--help", &Options::help},
+    {"--profile", &Options::profile},
 };
 
 const ValueOption* FindValueOption(std::string_view name) {
@@ -305,6 +308,9 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
       return BadInput(
           "--narrate tells the run in sentences; give it without --events, --scenes, --log, "
           "--input and --print-prefs");
+    }
+    if (parsed.narrate && parsed.profile) {
+      return BadInput("--narrate tells the run in sentences and --profile in JSON lines; give one");
     }
     if (modes == 0 && !parsed.printPrefs) {
       return BadInput(

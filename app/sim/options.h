@@ -47,6 +47,8 @@ struct Options {
   bool printLog = false;
   bool printInput = false;
   bool printPrefs = false;
+  // After the run, what each scene's frames cost ({"profile":…} lines).
+  bool profile = false;
   // The run told in sentences instead of JSON lines.
   bool narrate = false;
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/sim/autoplay/autoplay.h"
+#include "app/sim/frame_profile.h"
 #include "app/sim/monkey/monkey.h"
 #include "app/sim/options.h"
 #include "app/sim/scene_screenshots.h"
@@ -116,6 +117,8 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
                                     &cannotShoot);
     if (!shots) return Report(cannotShoot, streams.err);
   }
+  std::shared_ptr<FrameProfile> profile;
+  if (options.profile) profile = FrameProfile::Start(*session);
   std::optional<Stop> stop;
   if (options.autoplay) {
     stop = RunAutoplay(*session, *options.autoplay);
@@ -126,9 +129,12 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
     ScriptRunner runner(*session, out, std::move(plugins.screenshot));
     stop = runner.Run(commands);
   }
+  // On disk before the run ends, and any failed save told while the run's clock still reads.
+  session->host().preferences().Flush();
   if (!stop && shots && shots->failure()) stop = shots->failure();
   // Also after a failure: what the run saved is part of what went wrong.
   if (options.printPrefs) PrintPreferences(*session, out);
+  if (profile) profile->Write(out);
   return Finish(stop, streams);
 }
 

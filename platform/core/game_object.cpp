@@ -14,16 +14,21 @@ GameObject::GameObject(Engine& engine, std::string objectName)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
+  // Asked for every component several times a frame; the answer changes only when some object's
+  // flag or parent does, which moves the engine's hierarchy version on.
+  const uint64_t version = engine_->hierarchyVersion_;
+  if (activeVersion_ != version) {
+    activeCached_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+    activeVersion_ = version;
   }
-  return true;
+  return activeCached_;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
+  ++engine_->hierarchyVersion_;
   if (!parentActive || engine_->building_ || destroyRequested_) return;
   if (active) {
     Lifecycle::WakeSubtree(*this);
@@ -98,6 +103,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
   auto owned = std::move(children_[static_cast<size_t>(index)]);
   children_.erase(children_.begin() + index);
   owned->parent_ = nullptr;
+  ++engine_->hierarchyVersion_;
   return owned;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,6 +114,9 @@ class GameObject final : public Object {
   Engine* engine_;
   GameObject* parent_ = nullptr;
   bool activeSelf_ = true;
+  // activeInHierarchy as of the engine's hierarchy version activeVersion_ (0: never asked).
+  mutable bool activeCached_ = false;
+  mutable uint64_t activeVersion_ = 0;
   bool destroyRequested_ = false;
   bool keptAcrossLoads_ = false;
   std::vector<std::unique_ptr<GameObject>> children_;

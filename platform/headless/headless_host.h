@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,9 +48,21 @@ class HeadlessHost {
   double frameSeconds() const { return 1.0 / fps_; }
 
   void Frame() {
-    engine_->Frame(frameSeconds());
+    if (timeFrames_) {
+      const auto start = std::chrono::steady_clock::now();
+      engine_->Frame(frameSeconds());
+      lastFrameSeconds_ =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else {
+      engine_->Frame(frameSeconds());
+    }
     if (afterFrame_) afterFrame_();
   }
+  // Times every engine frame on the steady clock from now on, for a profile of what frames cost
+  // (the host's own work around them, such as the after-frame listener, not included).
+  void TimeFrames() { timeFrames_ = true; }
+  // How long the last frame took, in seconds; 0 until frames are timed.
+  double lastFrameSeconds() const { return lastFrameSeconds_; }
   // Called after every frame the host runs, including those inside Tap, Drag and RunFor: the
   // place for screenshots and progress checks.
   void SetAfterFrame(std::function<void()> listener) { afterFrame_ = std::move(listener); }
@@ -84,6 +97,8 @@ class HeadlessHost {
   std::unique_ptr<Engine> engine_;
   Vec2 lastPointer_;
   std::function<void()> afterFrame_;
+  bool timeFrames_ = false;
+  double lastFrameSeconds_ = 0;
 };
 
 }  // namespace engine

@@ -45,7 +45,8 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& directory) {
 }  // namespace
 
 std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::path& directory,
-                                                       Log& log, std::string* error) {
+                                                       Log& log, std::string* error,
+                                                       FileOperations& files) {
   const auto fail = [&](std::string message) {
     if (error) *error = std::move(message);
     return nullptr;
@@ -63,11 +64,11 @@ std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::pa
   if (!ProbeWritable(directory, std::string(kFileName) + ".probe", &problem)) {
     return fail("preferences directory " + directory.string() + " is not writable: " + problem);
   }
-  return std::make_unique<FilePreferences>(directory, log);
+  return std::make_unique<FilePreferences>(directory, log, files);
 }
 
-FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
-    : file_(directory / kFileName), log_(log) {
+FilePreferences::FilePreferences(std::filesystem::path directory, Log& log, FileOperations& files)
+    : file_(directory / kFileName), log_(log), files_(files) {
   std::string problem;
   switch (ExclusiveFileLock::TryAcquire(directory / kLockName, &lock_, &problem)) {
     case ExclusiveFileLock::Result::kAcquired:
@@ -86,6 +87,16 @@ FilePreferences::FilePreferences(std::filesystem::path directory, Log& log)
       break;
   }
   Load();
+  if (owner() && !savingBlocked_) {
+    writer_ = std::make_unique<PreferencesWriter>(
+        [this](const PreferenceValues& values, std::string* error) {
+          return files_.ReplaceAtomically(file_, WritePreferencesJson(values), error);
+        });
+  }
+}
+
+FilePreferences::~FilePreferences() {
+  Flush();
 }
 
 void FilePreferences::Load() {
@@ -149,10 +160,27 @@ void FilePreferences::SetInt(std::string_view key, int value) {
                " is left as it was found");
     return;
   }
-  std::string error;
-  if (!ReplaceFileAtomically(file_, WritePreferencesJson(values_.values()), &error)) {
-    log_.Error("could not save preferences to " + file_.string() + " (" + error + "); " +
-               QuotedJsonString(key) + " is kept in memory only");
+  writer_->Submit(values_.values(), key);
+}
+
+void FilePreferences::Flush() {
+  if (!writer_) return;
+  writer_->Flush();
+  ReportFailedSaves();
+}
+
+void FilePreferences::Poll() {
+  if (writer_) ReportFailedSaves();
+}
+
+void FilePreferences::ReportFailedSaves() {
+  for (const PreferencesWriter::Failure& failure : writer_->TakeFailures()) {
+    std::string keys;
+    for (const std::string& key : failure.keys)
+      keys += (keys.empty() ? "" : ", ") + QuotedJsonString(key);
+    log_.Error("could not save preferences to " + file_.string() + " (" + failure.error + "); " +
+               keys + (failure.keys.size() == 1 ? " is" : " are") +
+               " kept in memory only until a save gets through");
   }
 }
 

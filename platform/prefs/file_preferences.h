@@ -6,12 +6,16 @@
 
 #include "platform/log/log.h"
 #include "platform/prefs/file_io.h"
+#include "platform/prefs/file_operations.h"
 #include "platform/prefs/preferences.h"
+#include "platform/prefs/preferences_writer.h"
 
 namespace engine {
 
-// Preferences kept in <directory>/prefs.json. Every SetInt is saved at once and atomically, so a
-// crash never loses or mangles what was already saved. A file that cannot be read or parsed is
+// Preferences kept in <directory>/prefs.json. Every SetInt is seen by reads at once and saved
+// atomically off the frame thread (PreferencesWriter), so a frame never waits for the disk and a
+// kill at any moment leaves the old or the new file whole; Flush, or the destructor, makes
+// everything set so far durable. A file that cannot be read or parsed is
 // moved aside (prefs.json.corrupt, then .corrupt.1, ...; an earlier one is never overwritten),
 // logged at error level, and the store starts empty.
 class FilePreferences : public Preferences {
@@ -24,19 +28,27 @@ class FilePreferences : public Preferences {
 
   // Creates the directory if needed and checks that it takes new files. Returns null with a
   // one-line *error when it cannot be used, so the host can print it and stop.
+  // `files` is where saves go: the disk unless a test looks on.
   static std::unique_ptr<FilePreferences> Open(const std::filesystem::path& directory, Log& log,
-                                               std::string* error);
+                                               std::string* error,
+                                               FileOperations& files = DiskFileOperations());
 
   // Loads from an existing directory; Open is the checked way in. The first store on a folder
   // (in any process) owns it until it is destroyed; another store on the same folder, such as a
   // second copy of the game, reads what is saved, says so in one line, and keeps its own changes
   // in memory only, so that neither copy overwrites the other's progress.
-  FilePreferences(std::filesystem::path directory, Log& log);
+  FilePreferences(std::filesystem::path directory, Log& log,
+                  FileOperations& files = DiskFileOperations());
+  // Saves what is still waiting, as the last resort (hosts flush earlier).
+  ~FilePreferences() override;
 
   std::optional<int> Find(std::string_view key) const override { return values_.Find(key); }
   // A key that is not valid UTF-8 cannot be written as JSON and is refused with an error line.
-  // When saving fails the value is still kept in memory for this session, and the error logged.
+  // When saving fails the value is still kept in memory for this session, and the error logged
+  // on the frame thread at the next Poll or Flush.
   void SetInt(std::string_view key, int value) override;
+  void Flush() override;
+  void Poll() override;
   std::vector<std::pair<std::string, int>> All() const override { return values_.All(); }
 
   const std::filesystem::path& file() const { return file_; }
@@ -46,6 +58,7 @@ class FilePreferences : public Preferences {
   void Load();
   void SetAside(std::string_view problem);
   bool owner() const { return lock_.held() || ownsWithoutLock_; }
+  void ReportFailedSaves();
 
   std::filesystem::path file_;
   Log& log_;
@@ -54,6 +67,10 @@ class FilePreferences : public Preferences {
   MemoryPreferences values_;
   // Set when a damaged file could not be moved aside: saving would overwrite it.
   bool savingBlocked_ = false;
+  FileOperations& files_;
+  // Only while this store saves (it owns the folder and nothing blocks saving). Last, so that its
+  // thread is stopped before anything it uses goes.
+  std::unique_ptr<PreferencesWriter> writer_;
 };
 
 }  // namespace engine

@@ -27,6 +27,12 @@ class Preferences {
   virtual void SetInt(std::string_view key, int value) = 0;
   // Every entry, sorted by key, for printing.
   virtual std::vector<std::pair<std::string, int>> All() const = 0;
+  // Blocks until every value set so far is saved as durably as the store saves. Hosts call it
+  // when the program quits or goes to the background; stores that save at once do nothing.
+  virtual void Flush() {}
+  // Called by the engine once a frame, on the frame thread: a store that saves in the background
+  // reports here what went wrong with its saves, so that log lines come from the frame thread.
+  virtual void Poll() {}
 
   int GetInt(std::string_view key, int defaultValue = 0) const {
     return Find(key).value_or(defaultValue);

@@ -92,10 +92,7 @@ constexpr std::array<Curve, kEaseCount> kCurves = {
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
-  // Endpoints are pinned rather than computed: cos(pi/2) and friends are not exact in floats.
-  if (!(t > 0)) return 0;
-  if (t >= 1) return 1;
+float EvaluateCurve(Ease ease, float t) {
   const auto index = static_cast<size_t>(ease);
   return index < kCurves.size() ? kCurves[index](t) : t;
 }

@@ -41,9 +41,24 @@ enum class Ease : uint8_t {
 };
 inline constexpr int kEaseCount = static_cast<int>(Ease::kInOutBounce) + 1;
 
+// The ease strictly inside (0, 1), by a table of curves; Evaluate is the way in.
+float EvaluateCurve(Ease ease, float t);
+
 // How far along the eased motion is at time t (0-1, clamped). Exactly 0 at 0 and exactly 1 at 1
 // for every ease, so a tween lands on its end value; back and elastic overshoot in between.
-// A value outside the enumeration eases linearly.
-float Evaluate(Ease ease, float t);
+// A value outside the enumeration eases linearly. Inline, with the default ease and linear
+// worked out here: the tween step runs it once per tween per frame, and a call through the table
+// cost as much as the rest of a move's step.
+inline float Evaluate(Ease ease, float t) {
+  // Endpoints are pinned rather than computed: cos(pi/2) and friends are not exact in floats.
+  if (!(t > 0)) return 0;
+  if (t >= 1) return 1;
+  if (ease == Ease::kOutQuad) {
+    const float u = 1 - t;  // the same steps as the table's Out<InQuad>, so the same result
+    return 1 - u * u;
+  }
+  if (ease == Ease::kLinear) return t;
+  return EvaluateCurve(ease, t);
+}
 
 }  // namespace engine

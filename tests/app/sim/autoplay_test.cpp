@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "app/sim/simulator.h"
+#include "platform/prefs/file_operations.h"
+#include "platform/prefs/prefs_json.h"
 #include "tests/app/sim/sim_run.h"
 #include "tests/platform/scratch.h"
 
@@ -29,6 +31,24 @@ bool InOrder(const std::vector<std::string>& story, const std::vector<std::strin
     if (next < expected.size() && line == expected[next]) ++next;
   }
   return next == expected.size();
+}
+
+// Every scene of both modes saves (consent, cash, levels, tutorials) and none of it inside a
+// frame: the saves happen off the frame thread, and are on disk when the run ends.
+TEST(Autoplay, BothModesSaveWithoutOneDiskWriteInsideAFrame) {
+  ScratchDirectory prefs;
+  const engine::DiskWriteCount before = engine::DiskWritesSoFar();
+  const SimResult run = RunGame({"--prefs", prefs.path().string(), "--autoplay", "all"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const engine::DiskWriteCount after = engine::DiskWritesSoFar();
+  EXPECT_GT(after.all, before.all);
+  EXPECT_EQ(after.insideFrames, before.insideFrames);
+  std::string problem;
+  const auto saved = engine::ParsePreferencesJson(
+      engine::test_support::ReadFile(prefs.path() / "prefs.json"), &problem);
+  ASSERT_TRUE(saved) << problem;
+  EXPECT_EQ(saved->at("PrivacyPolicy"), 1);
+  EXPECT_TRUE(saved->contains("available_dollars")) << "the shop's spending reached the disk";
 }
 
 TEST(Autoplay, FirstRunWaitsForConsentThenPlaysIntoPizzaMode) {

@@ -137,5 +137,29 @@ TEST(SimulatorRunOptions, NamesAreEscapedInEveryLine) {
             R"("components":["sim::test::(anonymous namespace)::Reporter"],"children":[]}]})");
 }
 
+// --profile counts each scene's frames apart from the frame that loaded it, and gives the
+// spread of the logic, the draw list and the two together.
+TEST(SimulatorRunOptions, ProfileTellsEachScenesFramesAndItsLoad) {
+  const SimResult run =
+      RunSim({"--script", "-", "--profile"}, "launch\nframes 10\nclick ShelfButton\nframes 5\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = run.outLines();
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  // The launch frame loads the workbench, 10 frames and a click's 2 play it; the next frame
+  // loads the shelf, 4 more play it.
+  const std::pair<std::string_view, std::string_view> expected[] = {
+      {R"({"profile":{"scene":"Workbench","loads":1,"load_us":)", R"("frames":12,)"},
+      {R"({"profile":{"scene":"Shelf","loads":1,"load_us":)", R"("frames":4,)"}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].starts_with(expected[i].first)) << lines[i];
+    EXPECT_NE(lines[i].find(expected[i].second), std::string::npos) << lines[i];
+    for (std::string_view part :
+         {R"("logic_us":{"median":)", R"("draw_list_us":{"median":)", R"("frame_us":{"median":)",
+          R"("p99":)", R"("worst":)", R"("disk_writes_in_frames":0}})"})
+      EXPECT_NE(lines[i].find(part), std::string::npos) << part << " in " << lines[i];
+  }
+  EXPECT_EQ(RunSim({"--frames", "1", "--profile", "--narrate"}).status, 2);
+}
+
 }  // namespace
 }  // namespace sim::test

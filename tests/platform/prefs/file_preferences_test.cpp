@@ -90,6 +90,7 @@ TEST(FilePreferencesSetAsideTest, DamagedFileIsSetAsideLoggedAndDefaultsApply) {
 
     // The store is usable at once and writes a sound file again.
     prefs->SetInt("Volume", 2);
+    prefs->Flush();
     CapturedLog again;
     EXPECT_EQ(FilePreferences(dir.path(), again.log).GetInt("Volume"), 2);
     EXPECT_TRUE(again.errors.empty());
@@ -131,6 +132,7 @@ TEST_F(FilePreferencesTest, UnreadableFileIsSetAside) {
   EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / "prefs.json.corrupt"));
   EXPECT_TRUE(Mentions(log_.errors, "cannot be read"));
   prefs->SetInt("Volume", 1);
+  prefs->Flush();
   EXPECT_TRUE(std::filesystem::is_regular_file(File()));
 }
 
@@ -154,12 +156,14 @@ TEST_F(FilePreferencesTest, FailedSaveIsLoggedAndTheValueKeptInMemory) {
   std::filesystem::remove_all(dir_.path());
   prefs->SetInt("Volume", 4);
   EXPECT_EQ(prefs->GetInt("Volume"), 4);
+  prefs->Flush();  // the save runs off the caller's thread; its failure is told here
   ASSERT_EQ(log_.errors.size(), 1u);
   EXPECT_TRUE(Mentions(log_.errors, "could not save preferences"));
 
   // Once the directory is back, the next save writes everything, including the earlier value.
   std::filesystem::create_directory(dir_.path());
   prefs->SetInt("Music", 1);
+  prefs->Flush();
   EXPECT_EQ(Open()->All(), (std::vector<std::pair<std::string, int>>{{"Music", 1}, {"Volume", 4}}));
 }
 

@@ -28,6 +28,7 @@ TEST(SharedFolder, ASecondStoreReadsTheSavedGameAndSavesNothingUntilTheFirstIsGo
   auto first = FilePreferences::Open(dir.path(), log.log, &error);
   ASSERT_NE(first, nullptr) << error;
   first->SetInt("available_dollars", 899920);
+  first->Flush();  // what a second copy reads is what is on disk
 
   auto second = FilePreferences::Open(dir.path(), log.log, &error);
   ASSERT_NE(second, nullptr) << error;
@@ -72,6 +73,7 @@ TEST(SharedFolder, SixteenProcessesOnOneFolderNeverLoseOrMixTheFile) {
         if (!started || !prefs) ::_exit(2);
         for (int i = 1; i <= kSaves; ++i)
           prefs->SetInt("copy " + std::to_string(p), i);
+        prefs->Flush();  // as a host does when it quits; _exit runs no destructor
         ::_exit(0);
       }
       children.push_back(child);
@@ -94,19 +96,24 @@ TEST(SharedFolder, SixteenProcessesOnOneFolderNeverLoseOrMixTheFile) {
 }
 
 // A game killed at any moment while it saves: a thousand times, each kill at a random moment
-// in a stream of saves that count two keys up in step. Every time, the next start finds the
-// file whole, each key holding its old or its new value, the count never going back, and what
-// the cut-short save left behind cleared away.
+// in a stream of saves that count two keys up in step, flushed now and then as a host does when
+// the game goes to the background (half the kills come after a flush). Every time, the next start
+// finds the file whole, each key holding its old or its new value, the count never going back nor
+// behind what a flush that returned had saved, and what the cut-short save left behind cleared
+// away.
 TEST(SharedFolder, AGameKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
-  constexpr int kKills = 1000;
+  constexpr int kKills = 1000, kFlushEvery = 64;
   ScratchDirectory dir;
   std::mt19937 random(20261224);
   std::uniform_int_distribution<int> moment(0, 3000);  // microseconds into the saving
-  int last = 0;
+  int last = 0, flushes = 0;
   for (int kill = 0; kill < kKills; ++kill) {
+    int flushed[2];
+    ASSERT_EQ(::pipe(flushed), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(flushed[0]);
       Log quiet;
       std::string error;
       auto prefs = FilePreferences::Open(dir.path(), quiet, &error);
@@ -116,13 +123,29 @@ TEST(SharedFolder, AGameKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
       for (int i = prefs->GetInt("a") + 1;; ++i) {
         prefs->SetInt("a", i);
         prefs->SetInt("b", i);
+        if (i % kFlushEvery == 0) {
+          prefs->Flush();
+          if (::write(flushed[1], &i, sizeof i) != sizeof i) ::_exit(3);
+        }
       }
+    }
+    ::close(flushed[1]);
+    // Every other kill comes at a moment after the game's first flush, so that the flushes are
+    // put to the test however slowly the game starts; the rest at any moment from its start.
+    int durable = 0;
+    if (kill % 2 == 1) {
+      ASSERT_EQ(::read(flushed[0], &durable, sizeof durable), static_cast<ssize_t>(sizeof durable))
+          << "kill " << kill << ": the game never flushed";
+      ++flushes;
     }
     ::usleep(static_cast<useconds_t>(moment(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill << ": the saving ended by itself";
+    for (int value; ::read(flushed[0], &value, sizeof value) == sizeof value; ++flushes)
+      durable = value;
+    ::close(flushed[0]);
 
     CapturedLog log;
     std::string error;
@@ -132,11 +155,14 @@ TEST(SharedFolder, AGameKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     const int a = prefs->GetInt("a"), b = prefs->GetInt("b");
     ASSERT_TRUE(a == b || a == b + 1) << "kill " << kill << ": a " << a << ", b " << b;
     ASSERT_GE(a, last) << "kill " << kill;
+    ASSERT_GE(a, durable) << "kill " << kill << ": a flush returned before " << durable
+                          << " was on disk";
     last = a;
     for (const std::string& name : FileNamesIn(dir.path()))
       ASSERT_TRUE(name == "prefs.json" || name == "prefs.lock") << name;
   }
   EXPECT_GT(last, 0) << "some saves got through";
+  EXPECT_GE(flushes, kKills / 2);
 }
 
 }  // namespace

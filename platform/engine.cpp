@@ -136,6 +136,7 @@ void Engine::TearDownScene() {
   for (auto& root : roots_)
     (root->keptAcrossLoads_ ? kept : leaving).push_back(std::move(root));
   roots_ = std::move(kept);
+  StructureChanged();
   // The leaving objects are off the scene list while their hooks run, so lookups made from
   // OnDisable/OnDestroy no longer find them.
   for (auto& root : leaving)
@@ -167,7 +168,7 @@ void Engine::ApplyPendingLoad() {
 GameObject& Engine::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
   GameObject& adopted = *object;
   adopted.parent_ = parent;
-  ++hierarchyVersion_;
+  HierarchyChanged();
   if (parent) {
     parent->children_.push_back(std::move(object));
   } else {
@@ -181,6 +182,7 @@ std::unique_ptr<GameObject> Engine::DetachRoot(GameObject& object) {
     if (it->get() == &object) {
       auto owned = std::move(*it);
       roots_.erase(it);
+      StructureChanged();
       return owned;
     }
   }
@@ -217,11 +219,11 @@ GameObject& Engine::Duplicate(const GameObject& original, GameObject* parent) {
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Job job = jobs[i];
     job.copy->activeSelf_ = job.original->activeSelf_;
-    ++hierarchyVersion_;
+    HierarchyChanged();
     for (const auto& child : job.original->children_) {
       auto childCopy = CopyTree(*this, *child, context);
       childCopy->parent_ = job.copy;
-      ++hierarchyVersion_;
+      HierarchyChanged();
       jobs.push_back({child.get(), childCopy.get()});
       job.copy->children_.push_back(std::move(childCopy));
     }
@@ -249,6 +251,7 @@ GameObject& Engine::Duplicate(const GameObject& original, GameObject* parent, Ve
 void Engine::Destroy(GameObject& object) {
   if (object.destroyRequested_) return;
   object.destroyRequested_ = true;
+  StructureChanged();
   pendingDestroys_.emplace_back(&object);
 }
 
@@ -277,6 +280,7 @@ void Engine::FlushDestroys() {
       c->destroyed_ = true;
       if (c->awoken_) c->OnDestroy();
       std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+      StructureChanged();
     }
     auto objects = std::move(pendingDestroys_);
     pendingDestroys_.clear();

@@ -49,7 +49,7 @@ void Engine::Frame(double realSeconds) {
   RunFixedSteps();  // 3
   StartPending();   // 4
   for (Component* c : frameComponents_) {
-    if (c->isActiveAndEnabled()) c->Update();
+    if (c->callsUpdate_ && c->isActiveAndEnabled()) c->Update();
   }
   routines_.ResumeReady();             // 5
   tweens_.Update();                    // 6
@@ -74,8 +74,12 @@ void Engine::SnapshotComponents() {
 // walk is once per frame over every object, and was a sixth of a simulated round.
 void Engine::SnapshotActive(GameObject& object) {
   if (!object.activeSelf_) return;
-  for (const auto& c : object.components_)
-    frameComponents_.push_back(c.get());
+  // A started component with neither Update nor FixedUpdate of its own has nothing to do in
+  // steps 3 and 4; most of a scene's components are such.
+  for (const auto& c : object.components_) {
+    if (!c->started_ || c->callsUpdate_ || c->callsFixedUpdate_)
+      frameComponents_.push_back(c.get());
+  }
   for (const auto& child : object.children_)
     SnapshotActive(*child);
 }
@@ -98,7 +102,7 @@ void Engine::RunFixedSteps() {
     time_.deltaTime = static_cast<float>(Time::kFixedStep);
     time_.fixedTime += Time::kFixedStep;
     for (Component* c : frameComponents_) {
-      if (c->isActiveAndEnabled()) c->FixedUpdate();
+      if (c->callsFixedUpdate_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
     contacts_.Step();
     time_.inFixedStep = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ class Component : public Object {
   Component(const Component& other)
       : Object(other),
         enabled_(other.enabled_),
+        drawKind_(other.drawKind_),
         callsUpdate_(other.callsUpdate_),
         callsFixedUpdate_(other.callsFixedUpdate_),
         messages_(other.messages_) {}
@@ -49,6 +51,11 @@ class Component : public Object {
 
   virtual std::unique_ptr<Component> Clone() const = 0;
 
+  // What the draw list makes of a component. The engine's drawable components say so themselves
+  // when they are made, so that building the draw list asks no component for its type.
+  enum class DrawKind : uint8_t { kNone, kImage, kText, kParticles };
+  DrawKind drawKind() const { return drawKind_; }
+
   // Lifecycle, in the order the engine calls them.
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -68,6 +75,9 @@ class Component : public Object {
   template <auto Method, class Self = void>
   void Expose(std::string name);
 
+ protected:
+  void SetDrawKind(DrawKind kind) { drawKind_ = kind; }
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -80,6 +90,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  DrawKind drawKind_ = DrawKind::kNone;
   // Whether the component's class has an Update or FixedUpdate of its own, as far as its type
   // shows (GameObject::AddComponent sets them); the frame calls no empty default.
   bool callsUpdate_ = true;

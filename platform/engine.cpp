@@ -324,15 +324,25 @@ GameObject* Engine::Find(std::string_view path) const {
     }
     return const_cast<GameObject*>(at);
   }
+  // Names are a public field and may change at any moment, so every object's name is compared,
+  // but over a flat list kept until the structure changes instead of a walk of the tree.
   GameObject* found = nullptr;
-  int matches = 0;
-  ForEachObject([&](GameObject& o) {
-    if (o.name == path && !o.destroyRequested_) {
-      found = &o;
-      ++matches;
+  for (GameObject* o : AllObjects()) {
+    if (o->name == path && !o->destroyRequested_) {
+      if (found) return nullptr;
+      found = o;
     }
-  });
-  return matches == 1 ? found : nullptr;
+  }
+  return found;
+}
+
+const std::vector<GameObject*>& Engine::AllObjects() const {
+  if (objectsVersion_ != structureVersion_) {
+    objects_.clear();
+    ForEachObject([&](GameObject& o) { objects_.push_back(&o); });
+    objectsVersion_ = structureVersion_;
+  }
+  return objects_;
 }
 
 CameraView Engine::mainCamera() const {

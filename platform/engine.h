@@ -176,6 +176,11 @@ class Engine {
   std::function<void(const std::string&)> sceneLoaded_;
   mutable Ref<Camera> mainCamera_;
   mutable DrawOrderCache drawOrder_;
+  // Every object of the scene and the kept ones, parents first, as of structure version
+  // objectsVersion_; a name lookup reads it instead of walking the tree.
+  const std::vector<GameObject*>& AllObjects() const;
+  mutable std::vector<GameObject*> objects_;
+  mutable uint64_t objectsVersion_ = 0;
 };
 
 template <class F>

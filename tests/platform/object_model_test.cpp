@@ -203,4 +203,31 @@ TEST(Find, ByPathOrUniqueName) {
   EXPECT_EQ(f.engine().Find("Canvas/Missing"), nullptr);
 }
 
+// Lookups keep a list of the scene's objects between calls; renames (a public field), new
+// objects, hidden ones and destroy requests in between must all be seen by the next lookup.
+TEST(Find, SeesEveryChangeMadeSinceTheLastLookup) {
+  kit::Fixture f;
+  GameObject& a = f.Object("A");
+  GameObject& b = f.Object("B", &a);
+  f.Frame();
+  const auto found = [&](std::string_view name) { return f.engine().Find(name); };
+  EXPECT_EQ(found("B"), &b);
+  b.name = "A";
+  EXPECT_EQ(found("A"), nullptr) << "renamed to a name in use";
+  EXPECT_EQ(found("B"), nullptr);
+  a.name = "Top";
+  EXPECT_EQ(found("A"), &b);
+  a.SetActive(false);
+  EXPECT_EQ(found("A"), &b) << "inactive objects are found";
+  GameObject& late = f.Object("Late", &b);
+  EXPECT_EQ(found("Late"), &late);
+  f.engine().Destroy(late);
+  EXPECT_EQ(found("Late"), nullptr) << "asked to be destroyed";
+  GameObject& again = f.Object("Late");
+  EXPECT_EQ(found("Late"), &again);
+  f.Frame();
+  EXPECT_EQ(found("Late"), &again);
+  EXPECT_EQ(found("Top/A"), &b);
+}
+
 }  // namespace

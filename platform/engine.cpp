@@ -49,7 +49,7 @@ void Engine::Frame(double realSeconds) {
   RunFixedSteps();  // 3
   StartPending();   // 4
   for (Component* c : frameComponents_) {
-    if (c->isActiveAndEnabled()) c->Update();
+    if (c->callsUpdate_ && c->isActiveAndEnabled()) c->Update();
   }
   routines_.ResumeReady();             // 5
   tweens_.Update();                    // 6
@@ -74,8 +74,12 @@ void Engine::SnapshotComponents() {
 // walk is once per frame over every object, and was a sixth of a simulated round.
 void Engine::SnapshotActive(GameObject& object) {
   if (!object.activeSelf_) return;
-  for (const auto& c : object.components_)
-    frameComponents_.push_back(c.get());
+  // A started component with neither Update nor FixedUpdate of its own has nothing to do in
+  // steps 3 and 4; most of a scene's components are such.
+  for (const auto& c : object.components_) {
+    if (!c->started_ || c->callsUpdate_ || c->callsFixedUpdate_)
+      frameComponents_.push_back(c.get());
+  }
   for (const auto& child : object.children_)
     SnapshotActive(*child);
 }
@@ -98,7 +102,7 @@ void Engine::RunFixedSteps() {
     time_.deltaTime = static_cast<float>(Time::kFixedStep);
     time_.fixedTime += Time::kFixedStep;
     for (Component* c : frameComponents_) {
-      if (c->isActiveAndEnabled()) c->FixedUpdate();
+      if (c->callsFixedUpdate_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
     contacts_.Step();
     time_.inFixedStep = false;
@@ -136,6 +140,7 @@ void Engine::TearDownScene() {
   for (auto& root : roots_)
     (root->keptAcrossLoads_ ? kept : leaving).push_back(std::move(root));
   roots_ = std::move(kept);
+  StructureChanged();
   // The leaving objects are off the scene list while their hooks run, so lookups made from
   // OnDisable/OnDestroy no longer find them.
   for (auto& root : leaving)
@@ -167,7 +172,7 @@ void Engine::ApplyPendingLoad() {
 GameObject& Engine::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
   GameObject& adopted = *object;
   adopted.parent_ = parent;
-  ++hierarchyVersion_;
+  HierarchyChanged();
   if (parent) {
     parent->children_.push_back(std::move(object));
   } else {
@@ -181,6 +186,7 @@ std::unique_ptr<GameObject> Engine::DetachRoot(GameObject& object) {
     if (it->get() == &object) {
       auto owned = std::move(*it);
       roots_.erase(it);
+      StructureChanged();
       return owned;
     }
   }
@@ -217,11 +223,11 @@ GameObject& Engine::Duplicate(const GameObject& original, GameObject* parent) {
   for (size_t i = 0; i < jobs.size(); ++i) {
     const Job job = jobs[i];
     job.copy->activeSelf_ = job.original->activeSelf_;
-    ++hierarchyVersion_;
+    HierarchyChanged();
     for (const auto& child : job.original->children_) {
       auto childCopy = CopyTree(*this, *child, context);
       childCopy->parent_ = job.copy;
-      ++hierarchyVersion_;
+      HierarchyChanged();
       jobs.push_back({child.get(), childCopy.get()});
       job.copy->children_.push_back(std::move(childCopy));
     }
@@ -249,6 +255,7 @@ GameObject& Engine::Duplicate(const GameObject& original, GameObject* parent, Ve
 void Engine::Destroy(GameObject& object) {
   if (object.destroyRequested_) return;
   object.destroyRequested_ = true;
+  StructureChanged();
   pendingDestroys_.emplace_back(&object);
 }
 
@@ -277,6 +284,7 @@ void Engine::FlushDestroys() {
       c->destroyed_ = true;
       if (c->awoken_) c->OnDestroy();
       std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+      StructureChanged();
     }
     auto objects = std::move(pendingDestroys_);
     pendingDestroys_.clear();
@@ -316,15 +324,25 @@ GameObject* Engine::Find(std::string_view path) const {
     }
     return const_cast<GameObject*>(at);
   }
+  // Names are a public field and may change at any moment, so every object's name is compared,
+  // but over a flat list kept until the structure changes instead of a walk of the tree.
   GameObject* found = nullptr;
-  int matches = 0;
-  ForEachObject([&](GameObject& o) {
-    if (o.name == path && !o.destroyRequested_) {
-      found = &o;
-      ++matches;
+  for (GameObject* o : AllObjects()) {
+    if (o->name == path && !o->destroyRequested_) {
+      if (found) return nullptr;
+      found = o;
     }
-  });
-  return matches == 1 ? found : nullptr;
+  }
+  return found;
+}
+
+const std::vector<GameObject*>& Engine::AllObjects() const {
+  if (objectsVersion_ != structureVersion_) {
+    objects_.clear();
+    ForEachObject([&](GameObject& o) { objects_.push_back(&o); });
+    objectsVersion_ = structureVersion_;
+  }
+  return objects_;
 }
 
 CameraView Engine::mainCamera() const {

@@ -19,6 +19,7 @@
 #include "platform/routine/scheduler.h"
 #include "platform/scene/build_list.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/draw_order.h"
 #include "platform/services/application.h"
 #include "platform/services/random.h"
 #include "platform/time/time.h"
@@ -118,6 +119,13 @@ class Engine {
   Vec3 ScreenToWorldPoint(Vec3 screen) const { return mainCamera().ScreenToWorld(screen); }
   Vec3 WorldToScreenPoint(Vec3 world) const { return mainCamera().WorldToScreen(world); }
 
+  // --- Caches of what the scene's structure decides ---
+  // Moves on whenever objects are made, destroyed (or asked to be), moved in the hierarchy,
+  // shown or hidden, or components are added or removed; what is worked out from the structure
+  // alone stays good while it stands still.
+  uint64_t structureVersion() const { return structureVersion_; }
+  DrawOrderCache& drawOrder() const { return drawOrder_; }
+
  private:
   friend class GameObject;
   friend class Lifecycle;
@@ -125,6 +133,12 @@ class Engine {
   // Moves on whenever an object's active flag or parent changes, so that objects can keep their
   // activeInHierarchy until then. Starts above the objects' "never asked" 0.
   uint64_t hierarchyVersion_ = 1;
+  uint64_t structureVersion_ = 1;
+  void HierarchyChanged() {
+    ++hierarchyVersion_;
+    ++structureVersion_;
+  }
+  void StructureChanged() { ++structureVersion_; }
 
   void ApplyPendingLoad();
   void TearDownScene();
@@ -161,6 +175,12 @@ class Engine {
   std::vector<Component*> frameComponents_;
   std::function<void(const std::string&)> sceneLoaded_;
   mutable Ref<Camera> mainCamera_;
+  mutable DrawOrderCache drawOrder_;
+  // Every object of the scene and the kept ones, parents first, as of structure version
+  // objectsVersion_; a name lookup reads it instead of walking the tree.
+  const std::vector<GameObject*>& AllObjects() const;
+  mutable std::vector<GameObject*> objects_;
+  mutable uint64_t objectsVersion_ = 0;
 };
 
 template <class F>

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,7 +23,12 @@ class Component : public Object {
   Component() = default;
   // A copy belongs to no object until the engine attaches it and has run none of its hooks.
   Component(const Component& other)
-      : Object(other), enabled_(other.enabled_), messages_(other.messages_) {}
+      : Object(other),
+        enabled_(other.enabled_),
+        drawKind_(other.drawKind_),
+        callsUpdate_(other.callsUpdate_),
+        callsFixedUpdate_(other.callsFixedUpdate_),
+        messages_(other.messages_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -44,6 +51,11 @@ class Component : public Object {
 
   virtual std::unique_ptr<Component> Clone() const = 0;
 
+  // What the draw list makes of a component. The engine's drawable components say so themselves
+  // when they are made, so that building the draw list asks no component for its type.
+  enum class DrawKind : uint8_t { kNone, kImage, kText, kParticles };
+  DrawKind drawKind() const { return drawKind_; }
+
   // Lifecycle, in the order the engine calls them.
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -63,6 +75,9 @@ class Component : public Object {
   template <auto Method, class Self = void>
   void Expose(std::string name);
 
+ protected:
+  void SetDrawKind(DrawKind kind) { drawKind_ = kind; }
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -75,6 +90,11 @@ class Component : public Object {
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  DrawKind drawKind_ = DrawKind::kNone;
+  // Whether the component's class has an Update or FixedUpdate of its own, as far as its type
+  // shows (GameObject::AddComponent sets them); the frame calls no empty default.
+  bool callsUpdate_ = true;
+  bool callsFixedUpdate_ = true;
   std::vector<std::pair<std::string, Thunk>> messages_;
 };
 
@@ -85,6 +105,25 @@ template <class C, class R>
 struct MemberOf<R (C::*)()> {
   using Class = C;
 };
+
+// Whether T has a hook of its own in place of Component's empty one. A hook that cannot be seen
+// from here (a private override, an overload set) counts as its own, so it is called.
+template <class T>
+constexpr bool HasOwnUpdate() {
+  if constexpr (requires { &T::Update; }) {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  } else {
+    return true;
+  }
+}
+template <class T>
+constexpr bool HasOwnFixedUpdate() {
+  if constexpr (requires { &T::FixedUpdate; }) {
+    return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+  } else {
+    return true;
+  }
+}
 }  // namespace detail
 
 template <auto Method, class Self>

@@ -28,7 +28,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
-  ++engine_->hierarchyVersion_;
+  engine_->HierarchyChanged();
   if (!parentActive || engine_->building_ || destroyRequested_) return;
   if (active) {
     Lifecycle::WakeSubtree(*this);
@@ -78,6 +78,7 @@ int GameObject::GetSiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   const int from = GetSiblingIndex();
+  engine_->StructureChanged();
   if (parent_) {
     MoveTo(parent_->children_, from, index);
   } else {
@@ -103,7 +104,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
   auto owned = std::move(children_[static_cast<size_t>(index)]);
   children_.erase(children_.begin() + index);
   owned->parent_ = nullptr;
-  ++engine_->hierarchyVersion_;
+  engine_->HierarchyChanged();
   return owned;
 }
 
@@ -172,6 +173,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& attached = *component;
   components_.push_back(std::move(component));
+  engine_->StructureChanged();
   if (!engine_->building_ && !destroyRequested_ && activeInHierarchy()) {
     Lifecycle::Activate(attached);
   }

@@ -75,6 +75,8 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
+    component.callsUpdate_ = detail::HasOwnUpdate<T>();
+    component.callsFixedUpdate_ = detail::HasOwnFixedUpdate<T>();
     Attach(std::move(owned));
     return component;
   }

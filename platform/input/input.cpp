@@ -21,24 +21,16 @@ GameObject* HandlerTarget(GameObject* hit, bool viaTouchArea) {
   return hit;
 }
 
-bool HitsTouchArea(const GameObject& o, Vec3 world) {
-  const auto* area = o.GetComponent<TouchArea>();
-  return area && area->live() && area->Contains(world);
-}
-
-bool HitsPicture(const GameObject& o, Vec3 world) {
-  const auto* graphic = o.GetComponent<Graphic>();
-  return graphic && graphic->raycastTarget && graphic->enabled() &&
-         graphic->ContainsWorldPoint(world);
-}
 }  // namespace
 
 GameObject* Input::HitTest(const Engine& engine, Vec2 screen) {
   const Vec3 world = engine.ScreenToWorldPoint({screen.x, screen.y, 0});
-  const auto ordered = ObjectsInDrawOrder(engine);
-  // Topmost first. Plain reverse iterators: the web toolchain's library has no reverse_view.
-  for (auto o = ordered.rbegin(); o != ordered.rend(); ++o) {
-    if (HitsTouchArea(**o, world) || HitsPicture(**o, world)) return *o;
+  for (const DrawOrderCache::Touchable& t : engine.drawOrder().TouchablesTopmostFirst(engine)) {
+    if (t.area && t.area->live() && t.area->Contains(world)) return t.object;
+    if (t.graphic && t.graphic->raycastTarget && t.graphic->enabled() &&
+        t.graphic->ContainsWorldPoint(world)) {
+      return t.object;
+    }
   }
   return nullptr;
 }

@@ -40,6 +40,8 @@ class ParticleEffect : public Behaviour<ParticleEffect> {
   // the world while the object moves on (a trail).
   enum class Space { kLocal, kWorld };
 
+  ParticleEffect() { SetDrawKind(DrawKind::kParticles); }
+
   // Starts emitting each time the object is shown or the component switched on.
   bool playOnAwake = true;
   bool loop = true;

@@ -68,20 +68,20 @@ DrawList BuildDrawList(const Engine& engine) {
     Affine2 transform;
     for (const auto& component : object->components()) {
       if (!component->enabled()) continue;
-      if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
-        AddParticles(*effect, camera, list);
+      const Component::DrawKind kind = component->drawKind();
+      if (kind == Component::DrawKind::kNone) continue;
+      if (kind == Component::DrawKind::kParticles) {
+        AddParticles(static_cast<const ParticleEffect&>(*component), camera, list);
         continue;
       }
-      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-      if (!graphic) continue;
       if (!placed) {
         transform = LocalToScreen(object->WorldMatrix(), camera);
         placed = true;
       }
-      if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-        AddImage(*image, transform, list);
-      } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-        AddText(*text, transform, list);
+      if (kind == Component::DrawKind::kImage) {
+        AddImage(static_cast<const Image&>(*component), transform, list);
+      } else {
+        AddText(static_cast<const Text&>(*component), transform, list);
       }
     }
   }

@@ -30,7 +30,10 @@ class Image : public Behaviour<Image, Graphic> {
   FillMethod fillMethod = FillMethod::kNone;
   FillOrigin fillOrigin = FillOrigin::kLeftOrBottom;
 
-  Image() { raycastTarget = true; }
+  Image() {
+    raycastTarget = true;
+    SetDrawKind(DrawKind::kImage);
+  }
   explicit Image(std::string pictureName) : Image() { picture = std::move(pictureName); }
 
   // Gives the rectangle the picture's natural size (design pixels under a canvas, world units at

@@ -16,8 +16,8 @@ class Text : public Behaviour<Text, Graphic> {
   float fontSize = 48;  // in the object's local units (design pixels under a canvas)
   Align alignment = Align::kCenter;
 
-  Text() = default;
-  explicit Text(std::string content) : text(std::move(content)) {}
+  Text() { SetDrawKind(DrawKind::kText); }
+  explicit Text(std::string content) : Text() { text = std::move(content); }
 };
 
 }  // namespace engine

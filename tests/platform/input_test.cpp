@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/canvas.h"
 #include "tests/kit/fixture.h"
 
@@ -158,6 +160,71 @@ TEST(Input, ASecondFingerIsIgnoredWhileTheFirstIsDown) {
   s.f.ReleaseAt(frontPoint);
   s.f.Frame();
   EXPECT_EQ(Touches(s.calls), (std::vector<std::string>{"Front:Down", "Front:Up"}));
+}
+
+// Hit tests keep the draw order from one call to the next; whatever changes the answer in
+// between, in the same frame, must be seen by the next call.
+TEST(Input, AHitTestSeesEveryChangeMadeSinceTheLastOneInTheSameFrame) {
+  kit::Fixture f;
+  GameObject& under = f.Object("Under").Touch(4, 4);
+  GameObject& over = f.Object("Over").Touch(4, 4);
+  GameObject& holder = f.Object("Holder");
+  GameObject& tucked = f.Object("Tucked", &holder).Touch(4, 4);
+  holder.SetActive(false);
+  GameObject& sticker = f.Object("Sticker").Picture("dot", {200, 200});
+  auto& stickerPicture = *sticker.GetComponent<engine::Image>();
+  stickerPicture.raycastTarget = true;
+  stickerPicture.sortingOrder = -1;
+  f.Frame();
+  const Vec2 at = f.ScreenPointOf(under);
+  const auto hit = [&] {
+    const GameObject* o = engine::Input::HitTest(f.engine(), at);
+    return o ? o->name : std::string("none");
+  };
+  const auto addPanel = [&](const std::string& name, int order) {
+    GameObject& canvas = f.Object(name + "Canvas");
+    canvas.AddComponent<engine::Canvas>().sortingOrder = order;
+    GameObject& panel = f.Object(name, &canvas).Picture("panel", {1920, 1080});
+    panel.GetComponent<engine::Image>()->raycastTarget = true;
+    return &panel;
+  };
+  GameObject* lower = nullptr;
+  GameObject* upper = nullptr;
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    const char* expected;
+  };
+  const std::vector<Step> steps = {
+      {"as built", [] {}, "Over"},
+      {"the top one hidden", [&] { over.SetActive(false); }, "Under"},
+      {"shown again", [&] { over.SetActive(true); }, "Over"},
+      {"moved before its sibling", [&] { over.SetAsFirstSibling(); }, "Under"},
+      {"one under a hidden parent moved to the root", [&] { tucked.SetParent(nullptr); }, "Tucked"},
+      {"a touch area removed",
+       [&] { f.engine().Destroy(*tucked.GetComponent<engine::TouchArea>()); },
+       "Tucked"},  // removal waits for the end of the frame
+      {"a world picture sorted on top", [&] { stickerPicture.sortingOrder = 1; }, "Sticker"},
+      {"a touch area added above it", [&] { f.Object("Late").Touch(1, 1); },
+       "Sticker"},  // still below the sticker's sorting order
+      {"the sticker sorted back down", [&] { stickerPicture.sortingOrder = 0; }, "Late"},
+      {"a canvas panel", [&] { lower = addPanel("Lower", 0); }, "Lower"},
+      {"a second canvas below the first", [&] { upper = addPanel("Upper", -1); }, "Lower"},
+      {"its sorting order raised",
+       [&] { upper->parent()->GetComponent<engine::Canvas>()->sortingOrder = 1; }, "Upper"},
+      {"its panel asked to be destroyed", [&] { f.engine().Destroy(*upper); }, "Lower"},
+      {"the other panel's picture removed and the frame ended",
+       [&] {
+         f.engine().Destroy(*lower->GetComponent<engine::Image>());
+         f.Frame();
+       },
+       "Late"},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    EXPECT_EQ(hit(), step.expected) << step.change;
+    EXPECT_EQ(hit(), step.expected) << step.change << ", asked again";
+  }
 }
 
 // --- Trigger contacts ----------------------------------------------------------------------------

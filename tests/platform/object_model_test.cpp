@@ -60,6 +60,70 @@ TEST(Lifecycle, HiddenObjectWakesOnFirstShowAndStartsBeforeItsFirstUpdate) {
   EXPECT_EQ(calls->back(), "L:OnDisable");
 }
 
+// The frame leaves out the components with no Update or FixedUpdate of their own; every way of
+// having one must still be called, in hierarchy order, and a copy must be called like its original.
+struct Noting {
+  Calls calls;
+  std::string label;
+  void Note(const std::string& hook) const { calls->push_back(label + ":" + hook); }
+};
+class PublicHooks : public engine::Behaviour<PublicHooks> {
+ public:
+  explicit PublicHooks(Noting n) : n_(std::move(n)) {}
+  void Update() override { n_.Note("Update"); }
+  void FixedUpdate() override { n_.Note("FixedUpdate"); }
+
+ private:
+  Noting n_;
+};
+class PrivateHooks : public engine::Behaviour<PrivateHooks> {
+ public:
+  explicit PrivateHooks(Noting n) : n_(std::move(n)) {}
+
+ private:
+  void Update() override { n_.Note("Update"); }
+  void FixedUpdate() override { n_.Note("FixedUpdate"); }
+  Noting n_;
+};
+class HookedBase : public engine::Component {
+ public:
+  explicit HookedBase(Noting n) : n_(std::move(n)) {}
+  void Update() override { n_.Note("Update"); }
+
+ private:
+  Noting n_;
+};
+class InheritedHook : public engine::Behaviour<InheritedHook, HookedBase> {
+ public:
+  using Behaviour::Behaviour;
+};
+class StartOnly : public engine::Behaviour<StartOnly> {
+ public:
+  explicit StartOnly(Noting n) : n_(std::move(n)) {}
+  void Start() override { n_.Note("Start"); }
+
+ private:
+  Noting n_;
+};
+
+TEST(Lifecycle, UpdateAndFixedUpdateReachEveryComponentThatHasThem) {
+  auto calls = NewCalls();
+  kit::Fixture f;
+  f.Object("A").Add<PublicHooks>(Noting{calls, "A"});
+  f.Object("B").Add<StartOnly>(Noting{calls, "B"});
+  GameObject& c = f.Object("C");
+  c.AddComponent<PrivateHooks>(Noting{calls, "C"});
+  f.Object("D").Add<InheritedHook>(Noting{calls, "D"});
+  f.engine().Duplicate(c);
+  f.engine().Frame(0);
+  EXPECT_EQ(*calls,
+            (std::vector<std::string>{"B:Start", "A:Update", "C:Update", "D:Update", "C:Update"}));
+  calls->clear();
+  f.engine().Frame(0.02);
+  EXPECT_EQ(*calls, (std::vector<std::string>{"A:FixedUpdate", "C:FixedUpdate", "C:FixedUpdate",
+                                              "A:Update", "C:Update", "D:Update", "C:Update"}));
+}
+
 TEST(References, ReadEmptyOnceTheTargetIsDestroyed) {
   kit::Fixture f;
   auto& object = f.Object("Gone").object();
@@ -137,6 +201,33 @@ TEST(Find, ByPathOrUniqueName) {
   EXPECT_NE(f.engine().Find("Button"), nullptr);
   EXPECT_EQ(f.engine().Find("Twin"), nullptr) << "ambiguous names find nothing";
   EXPECT_EQ(f.engine().Find("Canvas/Missing"), nullptr);
+}
+
+// Lookups keep a list of the scene's objects between calls; renames (a public field), new
+// objects, hidden ones and destroy requests in between must all be seen by the next lookup.
+TEST(Find, SeesEveryChangeMadeSinceTheLastLookup) {
+  kit::Fixture f;
+  GameObject& a = f.Object("A");
+  GameObject& b = f.Object("B", &a);
+  f.Frame();
+  const auto found = [&](std::string_view name) { return f.engine().Find(name); };
+  EXPECT_EQ(found("B"), &b);
+  b.name = "A";
+  EXPECT_EQ(found("A"), nullptr) << "renamed to a name in use";
+  EXPECT_EQ(found("B"), nullptr);
+  a.name = "Top";
+  EXPECT_EQ(found("A"), &b);
+  a.SetActive(false);
+  EXPECT_EQ(found("A"), &b) << "inactive objects are found";
+  GameObject& late = f.Object("Late", &b);
+  EXPECT_EQ(found("Late"), &late);
+  f.engine().Destroy(late);
+  EXPECT_EQ(found("Late"), nullptr) << "asked to be destroyed";
+  GameObject& again = f.Object("Late");
+  EXPECT_EQ(found("Late"), &again);
+  f.Frame();
+  EXPECT_EQ(found("Late"), &again);
+  EXPECT_EQ(found("Top/A"), &b);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ void Lifecycle::DestroySubtree(GameObject& root) {
   DisableForDestroy(root, order);
   for (GameObject* object : order)
     object->destroyRequested_ = true;
+  root.engine().StructureChanged();
   for (GameObject* object : order) {
     for (size_t i = 0; i < object->components_.size(); ++i) {
       Component& c = *object->components_[i];

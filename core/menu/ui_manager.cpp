@@ -47,11 +47,12 @@ void UiManager::Open_Watch_video_Dialogue() {
 
 void UiManager::OpenDialogue(const Object& dialog, bool isExit) {
   Off_All_Dialogues();
-  scene_data::SetShown(dialogues.get(), true);
+  // Without its dialog the shade alone would dim the scene with nothing on it to close.
   if (!dialog) {
     engine().log().Error("in-game menu: the dialog to open is missing");
     return;
   }
+  scene_data::SetShown(dialogues.get(), true);
   dialog->SetActive(true);
   PopOpen(*dialog);
   if (isExit) is_exit_dialogue_open = true;

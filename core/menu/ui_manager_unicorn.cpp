@@ -45,7 +45,11 @@ void UiManagerUnicorn::ReplayBtn() {
 }
 
 void UiManagerUnicorn::Open_Exit_Dialogue() {
-  if (exit_dialogue) OPEN_DIALOGUE(*exit_dialogue);
+  if (!exit_dialogue) {
+    engine().log().Error("in-game menu: the exit dialog is missing");
+    return;
+  }
+  OPEN_DIALOGUE(*exit_dialogue);
 }
 
 void UiManagerUnicorn::OPEN_DIALOGUE(engine::GameObject& dummyDialogue) {

@@ -203,6 +203,20 @@ TEST(InGameMenu, TheBackKeyTwiceInPizzaModeOpensTheExitDialogOnce) {
   EXPECT_FLOAT_EQ(menu.exit_dialogue->localScale.x, 0.3f);
 }
 
+// A dialog missing from the scene is an error line, and the shade is not left over the scene with
+// nothing on it to close.
+TEST(InGameMenu, AMissingDialogLeavesTheSceneUncovered) {
+  for (const char* scene : {"PizzaScene", "CakeScene"}) {
+    SCOPED_TRACE(scene);
+    MenuHost m(scene);
+    m.menu().exit_dialogue = {};
+    m.OpenMenu();
+    m.Tap("MenuExitButton");
+    EXPECT_FALSE(m.menu().dialogues->activeInHierarchy());
+    EXPECT_EQ(m.game.errors().size(), 1u);
+  }
+}
+
 TEST(InGameMenu, CakeModeIgnoresTheBackKey) {
   MenuHost m("CakeScene");
   m.engine().input().BackKey();

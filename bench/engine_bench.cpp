@@ -44,7 +44,7 @@ void BM_EngineFrame_500Objects50TouchAreas200Tweens(benchmark::State& state) {
   host.Frame();
   int tweens = 0;
   e.ForEachObject([&](engine::GameObject& o) {
-    if (tweens >= 200 || o.name.rfind("Item", 0) != 0) return;
+    if (tweens >= 200 || o.name().rfind("Item", 0) != 0) return;
     e.tweens()
         .LocalMove(o, o.localPosition + engine::Vec3{0.2f, 0.2f, 0}, 1.0f)
         .SetLoops(-1, engine::LoopType::kYoyo);

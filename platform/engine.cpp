@@ -57,16 +57,19 @@ void Engine::Frame(double realSeconds) {
   audio_.Update(time_.unscaledDeltaTime);
   particles_.Update(time_.deltaTime);
   FlushDestroys();  // 8
-  frameComponents_.clear();
   if (services_.preferences) services_.preferences->Poll();
   ++time_.frameCount;
 }
 
 void Engine::SnapshotComponents() {
-  // Destruction is deferred to the end of the frame, so these pointers stay valid until then.
+  // The list stands while the structure does: whatever adds, removes, shows, hides or reorders
+  // objects or components moves the structure version on, and destruction waits for the end of
+  // a frame and moves it on too, so a kept list never holds a component that has gone.
+  if (snapshotVersion_ == structureVersion_) return;
   frameComponents_.clear();
   for (const auto& root : roots_)
     SnapshotActive(*root);
+  snapshotVersion_ = structureVersion_;
 }
 
 // An object is active in the hierarchy when it and every parent are active, so an inactive
@@ -85,11 +88,21 @@ void Engine::SnapshotActive(GameObject& object) {
 }
 
 void Engine::StartPending() {
-  for (Component* c : frameComponents_) {
+  bool idle = false;
+  // Index loop: a Start that adds objects changes the structure, not this list.
+  for (size_t i = 0; i < frameComponents_.size(); ++i) {
+    Component* c = frameComponents_[i];
     if (!c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
+      idle = idle || (!c->callsUpdate_ && !c->callsFixedUpdate_);
     }
+  }
+  // Started components with no hook of their own have nothing more to do in any frame.
+  if (idle) {
+    std::erase_if(frameComponents_, [](const Component* c) {
+      return c->started_ && !c->callsUpdate_ && !c->callsFixedUpdate_;
+    });
   }
 }
 
@@ -200,7 +213,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 namespace {
 std::unique_ptr<GameObject> CopyTree(Engine& engine, const GameObject& original,
                                      CloneContext& context) {
-  auto copy = std::make_unique<GameObject>(engine, original.name);
+  auto copy = std::make_unique<GameObject>(engine, original.name());
   copy->localPosition = original.localPosition;
   copy->localEulerAngles = original.localEulerAngles;
   copy->localScale = original.localScale;
@@ -296,7 +309,7 @@ void Engine::FlushDestroys() {
 
 void Engine::KeepAcrossLoads(GameObject& object) {
   if (object.parent_) {
-    log().Error("only root objects can be kept across scene loads; '" + object.name + "' is not");
+    log().Error("only root objects can be kept across scene loads; '" + object.name() + "' is not");
     return;
   }
   object.keptAcrossLoads_ = true;
@@ -312,7 +325,7 @@ GameObject* Engine::Find(std::string_view path) const {
       const GameObject* next = nullptr;
       if (!at) {
         for (const auto& root : roots_) {
-          if (root->name == part && !root->destroyRequested_) next = root.get();
+          if (root->name() == part && !root->destroyRequested_) next = root.get();
           if (next) break;
         }
       } else {
@@ -324,16 +337,8 @@ GameObject* Engine::Find(std::string_view path) const {
     }
     return const_cast<GameObject*>(at);
   }
-  // Names are a public field and may change at any moment, so every object's name is compared,
-  // but over a flat list kept until the structure changes instead of a walk of the tree.
-  GameObject* found = nullptr;
-  for (GameObject* o : AllObjects()) {
-    if (o->name == path && !o->destroyRequested_) {
-      if (found) return nullptr;
-      found = o;
-    }
-  }
-  return found;
+  // Both versions only grow, so their sum moves on whenever either does.
+  return names_.Unique(path, AllObjects(), structureVersion_ + namesVersion_);
 }
 
 const std::vector<GameObject*>& Engine::AllObjects() const {

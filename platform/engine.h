@@ -20,6 +20,7 @@
 #include "platform/scene/build_list.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/draw_order.h"
+#include "platform/scene/name_index.h"
 #include "platform/services/application.h"
 #include "platform/services/random.h"
 #include "platform/time/time.h"
@@ -139,6 +140,9 @@ class Engine {
     ++structureVersion_;
   }
   void StructureChanged() { ++structureVersion_; }
+  // Renames change only what a lookup by name finds.
+  uint64_t namesVersion_ = 1;
+  void NameChanged() { ++namesVersion_; }
 
   void ApplyPendingLoad();
   void TearDownScene();
@@ -172,7 +176,9 @@ class Engine {
   double fixedAccumulator_ = 0;
   std::vector<Ref<GameObject>> pendingDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
+  // The components that steps 3 and 4 visit, as of structure version snapshotVersion_.
   std::vector<Component*> frameComponents_;
+  uint64_t snapshotVersion_ = 0;
   std::function<void(const std::string&)> sceneLoaded_;
   mutable Ref<Camera> mainCamera_;
   mutable DrawOrderCache drawOrder_;
@@ -181,6 +187,7 @@ class Engine {
   const std::vector<GameObject*>& AllObjects() const;
   mutable std::vector<GameObject*> objects_;
   mutable uint64_t objectsVersion_ = 0;
+  mutable NameIndex names_;
 };
 
 template <class F>

@@ -35,7 +35,7 @@ std::string DumpObject(const engine::GameObject& object) {
   const engine::Vec3 p = object.position();
   const auto& components = object.components();
   return JsonObject()
-      .String("name", object.name)
+      .String("name", object.name())
       .Bool("active", object.activeInHierarchy())
       .Bool("activeSelf", object.activeSelf())
       .Raw("position",
@@ -55,9 +55,9 @@ std::string DumpScene(const engine::Engine& engine) {
 }
 
 std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.name;
+  std::string path = object.name();
   for (const engine::GameObject* p = object.parent(); p; p = p->parent()) {
-    path = p->name + "/" + path;
+    path = p->name() + "/" + path;
   }
   return path;
 }

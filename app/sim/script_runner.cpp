@@ -73,7 +73,7 @@ engine::GameObject* ScriptRunner::Resolve(const Command& command, const std::str
   if (engine::GameObject* found = e.Find(path)) return found;
   std::vector<const engine::GameObject*> named;
   e.ForEachObject([&](engine::GameObject& o) {
-    if (o.name == path && !o.destroyRequested()) named.push_back(&o);
+    if (o.name() == path && !o.destroyRequested()) named.push_back(&o);
   });
   if (named.size() > 1) {
     *stop = Refuse(command, Quoted(path) + " names " + std::to_string(named.size()) +

@@ -99,12 +99,12 @@ void Session::WriteLog(engine::LogLevel level, std::string_view message) {
 
 void Session::Narrate(std::string_view kind, const engine::GameObject* target, engine::Vec2 at) {
   if (kind == "press") {
-    narration_->Press(target ? std::string_view(target->name) : std::string_view());
+    narration_->Press(target ? std::string_view(target->name()) : std::string_view());
   } else if (kind == "drag") {
     narration_->Drag();
   } else if (kind == "release") {
     const engine::GameObject* over = EndedOver(engine(), at, target);
-    narration_->Release(now(), over ? std::string_view(over->name) : std::string_view());
+    narration_->Release(now(), over ? std::string_view(over->name()) : std::string_view());
   }
 }
 
@@ -147,7 +147,7 @@ void Session::Wire(const Options& options) {
         JsonObject line;
         line.Time(now()).String("input", lifted ? "release" : kind);
         if (target) {
-          line.String("object", target->name);
+          line.String("object", target->name());
         } else {
           line.Null("object");
         }

@@ -15,7 +15,7 @@ void CakeBowlDrag::OnPointerDown(const engine::PointerEvent& event) {
 }
 
 void CakeBowlDrag::OnTriggerEnter(engine::GameObject& other) {
-  if (!is_dragable || other.name != cake_baking::names::kOven) return;
+  if (!is_dragable || other.name() != cake_baking::names::kOven) return;
   is_dragable = false;
   SetTouchAreaOn(false);
   CakeBaking* scene = _script.get();

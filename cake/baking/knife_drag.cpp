@@ -33,7 +33,7 @@ void KnifeDrag::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void KnifeDrag::OnTriggerStay(engine::GameObject& other) {
-  if (!is_dragable || other.name != cake_baking::names::kCake) return;
+  if (!is_dragable || other.name() != cake_baking::names::kCake) return;
   Spread();
 }
 

@@ -306,7 +306,7 @@ void Decoration::ShowScore(engine::GameObject& judge, int score) {
   engine::GameObject* label = bubble && bubble->childCount() > 0 ? bubble->GetChild(0) : nullptr;
   engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
   if (!text) {
-    engine().log().Error("decoration: judge " + judge.name + " has no score text");
+    engine().log().Error("decoration: judge " + judge.name() + " has no score text");
   } else {
     text->text = std::to_string(score);
     bubble->SetActive(true);
@@ -315,7 +315,7 @@ void Decoration::ShowScore(engine::GameObject& judge, int score) {
   if (auto* effect = sparkle ? sparkle->GetComponent<engine::ParticleEffect>() : nullptr) {
     effect->Play();
   } else {
-    engine().log().Error("decoration: judge " + judge.name + " has no particle effect");
+    engine().log().Error("decoration: judge " + judge.name() + " has no particle effect");
   }
 }
 

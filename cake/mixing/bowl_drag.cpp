@@ -17,7 +17,7 @@ void BowlDrag::OnPointerDown(const engine::PointerEvent& event) {
 }
 
 void BowlDrag::OnTriggerEnter(engine::GameObject& other) {
-  if (!is_dragable || other.name != names::kBowl) return;
+  if (!is_dragable || other.name() != names::kBowl) return;
   is_dragable = false;
   SetTouchAreaOn(false);
   IntoTheBowl();
@@ -26,7 +26,7 @@ void BowlDrag::OnTriggerEnter(engine::GameObject& other) {
 IngredientsMixing* BowlDrag::Scene(const char* doing) {
   IngredientsMixing* scene = _ingredientsMixingScript.get();
   if (!scene) {
-    engine().log().Error(gameObject().name + ": no mixing scene to " + doing);
+    engine().log().Error(gameObject().name() + ": no mixing scene to " + doing);
   }
   return scene;
 }

@@ -16,7 +16,7 @@ namespace {
 void HopTo(engine::GameObject& object, engine::GameObject* marker, float height, float seconds,
            std::function<void()> landed) {
   if (!marker) {
-    object.engine().log().Error(object.name + ": nowhere to hop to in the bowl");
+    object.engine().log().Error(object.name() + ": nowhere to hop to in the bowl");
     landed();
     return;
   }

@@ -12,7 +12,7 @@ namespace {
 engine::Image* ImageOf(FadeScreen& fade) {
   auto* image = fade.gameObject().GetComponent<engine::Image>();
   if (!image)
-    fade.engine().log().Error("fade screen '" + fade.gameObject().name + "' has no image");
+    fade.engine().log().Error("fade screen '" + fade.gameObject().name() + "' has no image");
   return image;
 }
 }  // namespace

@@ -8,7 +8,7 @@ void FillingBar::Restart(const engine::Component& owner) const {
   if (image) {
     image->SetFillAmount(0);
   } else {
-    owner.engine().log().Error("'" + owner.gameObject().name +
+    owner.engine().log().Error("'" + owner.gameObject().name() +
                                "' has no bar to fill, so it will never move on");
   }
   *done = false;

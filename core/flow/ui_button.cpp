@@ -8,7 +8,7 @@
 void UiButton::Start() {
   auto* button = gameObject().GetComponent<engine::Button>();
   if (!button) {
-    engine().log().Error("scene button '" + gameObject().name + "' has no button");
+    engine().log().Error("scene button '" + gameObject().name() + "' has no button");
     return;
   }
   button->onClick.Bind(*this, &UiButton::LoadTargetedScene);

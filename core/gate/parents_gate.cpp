@@ -49,7 +49,7 @@ void ParentsGate::OpenPage(std::string url) {
   // refuses rather than let the page through ungated.
   if (!panel || !holdButton || !isActiveAndEnabled()) {
     engine().log().Error("refused to open " + engine::QuotedJsonString(url) + ": the gate '" +
-                         gameObject().name + "' cannot be shown");
+                         gameObject().name() + "' cannot be shown");
     return;
   }
   pendingUrl_ = std::move(url);

@@ -38,7 +38,7 @@ void AnswerEachPress(engine::GameObject& button, Mode mode, Answer answer) {
   if (auto* control = button.GetComponent<engine::Button>()) {
     control->onClick.Bind(answering, &PressAnswer::Answer);
   } else {
-    button.engine().log().Error("'" + button.name + "' answers presses but is not a button");
+    button.engine().log().Error("'" + button.name() + "' answers presses but is not a button");
   }
 }
 

@@ -72,7 +72,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
   cakeButton.AddComponent<My_Popup>().time = 0.8f;
   menu.Loading = kit.LoadingPanel("ModeSelection");
   GameObject& cakeLoading = kit.LoadingPanel("CakeSplash");
-  cakeLoading.name = "CakeLoadingScreen";
+  cakeLoading.SetName("CakeLoadingScreen");
   cakeButton.AddComponent<UiButton>().Loading = cakeLoading;
 
   layout::AddInGameMenu(kit);

@@ -11,7 +11,7 @@ void LoadNextBuildPosition(engine::Engine& engine) {
 void FillThenOpenCakeMenu(engine::Component& self, const engine::Ref<engine::Image>& bar) {
   engine::Engine& engine = self.engine();
   if (!bar) {
-    engine.log().Error("splash '" + self.gameObject().name + "' has no bar");
+    engine.log().Error("splash '" + self.gameObject().name() + "' has no bar");
     return;
   }
   engine::Engine* e = &engine;

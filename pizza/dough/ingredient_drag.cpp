@@ -50,7 +50,7 @@ void IngredientDrag::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void IngredientDrag::OnTriggerStay(engine::GameObject& other) {
-  if (other.name == "Bowl") is_stay = true;
+  if (other.name() == "Bowl") is_stay = true;
 }
 
 void IngredientDrag::OnTriggerExit(engine::GameObject& /*other*/) {

@@ -19,7 +19,7 @@ bool BiteOff(engine::GameObject& spot) {
   if (engine::GameObject* mask = spot.FindChild(names::kBiteMask)) {
     mask->SetActive(true);
   } else {
-    spot.engine().log().Error(std::string("eating: bite spot '") + spot.name + "' has no mask");
+    spot.engine().log().Error(std::string("eating: bite spot '") + spot.name() + "' has no mask");
   }
   return true;
 }

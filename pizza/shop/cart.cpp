@@ -19,7 +19,7 @@ void Cart::ReceiveItem(engine::GameObject& item) {
   if (!scene || !scene->is_allowed_to_add_items) return;
   ShopingItem* bought = item.GetComponent<ShopingItem>();
   if (!bought) {
-    engine().log().Error("cart: '" + item.name + "' is not a shop item");
+    engine().log().Error("cart: '" + item.name() + "' is not a shop item");
     return;
   }
   if (scene->tapToPayBillObject) scene->tapToPayBillObject->SetActive(true);

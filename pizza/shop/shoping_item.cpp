@@ -53,7 +53,7 @@ engine::GameObject& ShopingItem::Copy() {
 void ShopingItem::DropInCart(ShopingScene& scene) {
   Cart* into = cart ? cart->GetComponent<Cart>() : nullptr;
   if (!into) {
-    engine().log().Error("shop item '" + gameObject().name + "' has no cart to drop into");
+    engine().log().Error("shop item '" + gameObject().name() + "' has no cart to drop into");
     return;
   }
   engine::Preferences& store = engine().preferences();

@@ -373,7 +373,7 @@ void ShopingScene::Home() {
 // --- Cheese spot ---------------------------------------------------------------------------------
 
 void CheeseSpotTrigger::OnTriggerEnter(engine::GameObject& other) {
-  if (other.name != kCartName) return;
+  if (other.name() != kCartName) return;
   // Once per visit, however often the cart passes.
   if (auto* area = gameObject().GetComponent<engine::TouchArea>()) area->SetEnabled(false);
   if (_Script) _Script->TutCheesePointReached();

@@ -9,7 +9,7 @@
 #include "platform/ui/image.h"
 
 void AddonDrag::OnTriggerStay(engine::GameObject& other) {
-  if (other.name == toppings::names::kPizza) is_stay = true;
+  if (other.name() == toppings::names::kPizza) is_stay = true;
 }
 
 void AddonDrag::OnTriggerExit(engine::GameObject& /*other*/) {

@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 
 void CheeseCutterDrag::OnTriggerStay(engine::GameObject& other) {
-  if (other.name != toppings::names::kPizza) return;
+  if (other.name() != toppings::names::kPizza) return;
   IngredientsAddition* scene = _ingredientsAdditionScript.get();
   scene_data::SetShown(scene ? scene->handIndicator.get() : nullptr, false);
   is_stay = true;

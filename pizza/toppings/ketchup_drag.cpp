@@ -10,7 +10,7 @@
 #include "platform/engine.h"
 
 void KetchupDrag::OnTriggerStay(engine::GameObject& other) {
-  if (other.name == toppings::names::kPizza) is_stay = true;
+  if (other.name() == toppings::names::kPizza) is_stay = true;
 }
 
 void KetchupDrag::OnTriggerExit(engine::GameObject& /*other*/) {

@@ -45,7 +45,7 @@ std::string Seconds(double s) {
 
 void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> clip) {
   if (!clip) {
-    engine().log().Error("state '" + name + "' of the animator on '" + gameObject().name +
+    engine().log().Error("state '" + name + "' of the animator on '" + gameObject().name() +
                          "' has no clip; not added");
     return;
   }
@@ -67,7 +67,7 @@ void Animator::Play(std::string_view name) {
   const auto found = std::find_if(states_.begin(), states_.end(),
                                   [name](const State& s) { return s.name == name; });
   if (found == states_.end()) {
-    engine().log().Error("the animator on '" + gameObject().name + "' has no state '" +
+    engine().log().Error("the animator on '" + gameObject().name() + "' has no state '" +
                          std::string(name) + "'");
     return;
   }
@@ -120,7 +120,7 @@ void Animator::Bind(const State& state) {
   auto problem = [&](const std::string& path, const std::string& what) {
     if (std::find(reported.begin(), reported.end(), path + what) != reported.end()) return;
     reported.push_back(path + what);
-    engine().log().Error("state '" + state.name + "' of the animator on '" + gameObject().name +
+    engine().log().Error("state '" + state.name + "' of the animator on '" + gameObject().name() +
                          "': '" + path + "' " + what + "; that track is skipped");
   };
   auto target = [&](const std::string& path, bool needsGraphic, bool needsImage) {
@@ -146,7 +146,7 @@ void Animator::Bind(const State& state) {
   }
   for (const AnimationEvent& event : clip.events()) {
     if (event.time < 0 || event.time > clip.duration) {
-      engine().log().Error("state '" + state.name + "' of the animator on '" + gameObject().name +
+      engine().log().Error("state '" + state.name + "' of the animator on '" + gameObject().name() +
                            "': event '" + event.function + "' at " + Seconds(event.time) +
                            " lies outside the clip (" + Seconds(clip.duration) +
                            ") and never fires");
@@ -217,7 +217,7 @@ bool Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
     if (!handled) {
       engine().log().Error("animation event '" + d.event->function + "' at " +
                            Seconds(d.event->time) + " of state '" + stateName + "' on '" +
-                           gameObject().name + "' has no receiver");
+                           gameObject().name() + "' has no receiver");
     }
     if (p.generation != generation || gameObject().destroyRequested()) return false;
     if (!stoppedAt && !isActiveAndEnabled()) stoppedAt = d.at;

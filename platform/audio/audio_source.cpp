@@ -32,7 +32,7 @@ bool AudioSource::CanPlay(const AudioClip* clipToPlay) const {
   else if (!engine().audio().IsRegistered(*this))
     why = "it is not awake yet (playOnAwake plays it as its scene starts)";
   if (!why) return true;
-  engine().log().Error("audio source on '" + gameObject().name + "' cannot play: " + why);
+  engine().log().Error("audio source on '" + gameObject().name() + "' cannot play: " + why);
   return false;
 }
 

@@ -29,7 +29,7 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) {
     if (owner_) {
-      engine().log().Error("routine not started: object '" + owner_->name + "' is inactive");
+      engine().log().Error("routine not started: object '" + owner_->name() + "' is inactive");
     }
     return {};
   }

@@ -9,7 +9,13 @@
 namespace engine {
 
 GameObject::GameObject(Engine& engine, std::string objectName)
-    : name(std::move(objectName)), engine_(&engine) {}
+    : name_(std::move(objectName)), engine_(&engine) {}
+
+void GameObject::SetName(std::string name) {
+  if (name == name_) return;
+  name_ = std::move(name);
+  engine_->NameChanged();
+}
 
 GameObject::~GameObject() = default;
 
@@ -39,7 +45,7 @@ void GameObject::SetActive(bool active) {
 
 GameObject* GameObject::GetChild(size_t index) const {
   if (index >= children_.size()) {
-    engine_->log().Error("child index " + std::to_string(index) + " out of range for '" + name +
+    engine_->log().Error("child index " + std::to_string(index) + " out of range for '" + name_ +
                          "' (" + std::to_string(children_.size()) + " children)");
     return nullptr;
   }
@@ -48,7 +54,7 @@ GameObject* GameObject::GetChild(size_t index) const {
 
 GameObject* GameObject::FindChild(std::string_view childName) const {
   for (const auto& child : children_) {
-    if (child->name == childName) return child.get();
+    if (child->name() == childName) return child.get();
   }
   return nullptr;
 }
@@ -111,8 +117,8 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
   if (newParent && newParent->IsChildOf(*this)) {
-    engine_->log().Error("cannot parent '" + name + "' under its own descendant '" +
-                         newParent->name + "'");
+    engine_->log().Error("cannot parent '" + name_ + "' under its own descendant '" +
+                         newParent->name() + "'");
     return;
   }
   const Mat4 world = WorldMatrix();

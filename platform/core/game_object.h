@@ -23,7 +23,10 @@ class GameObject final : public Object {
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject() override;
 
-  std::string name;
+  // The engine hears of every rename, so a lookup by name can keep an index.
+  const std::string& name() const { return name_; }
+  void SetName(std::string name);
+
   // Local transform: position, Euler rotation in degrees, scale; relative to the parent.
   Vec3 localPosition;
   Vec3 localEulerAngles;
@@ -113,6 +116,7 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<GameObject> DetachChild(GameObject& child);
 
+  std::string name_;
   Engine* engine_;
   GameObject* parent_ = nullptr;
   bool activeSelf_ = true;

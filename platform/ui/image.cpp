@@ -13,8 +13,8 @@ void Image::SetNativeSize() {
   const PictureCatalogue* catalogue = engine().pictures();
   const auto natural = catalogue ? catalogue->NaturalSize(picture) : std::nullopt;
   if (!natural) {
-    engine().log().Error("no natural size for picture '" + picture + "' on '" + gameObject().name +
-                         "'");
+    engine().log().Error("no natural size for picture '" + picture + "' on '" +
+                         gameObject().name() + "'");
     return;
   }
   const float scale = CanvasOf(gameObject()) ? 1.0f : 1.0f / kPixelsPerUnit;

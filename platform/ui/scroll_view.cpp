@@ -203,9 +203,9 @@ void ScrollView::UpdateScrollbars(bool notify) {
 void ScrollView::Start() {
   const GameObject* c = content.get();
   if (!c) {
-    engine().log().Error("scroll view '" + gameObject().name + "' has no content to move");
+    engine().log().Error("scroll view '" + gameObject().name() + "' has no content to move");
   } else if (!CatchesTouches(gameObject()) && !CatchesTouches(*c)) {
-    engine().log().Error("scroll view '" + gameObject().name +
+    engine().log().Error("scroll view '" + gameObject().name() +
                          "' catches no touches: give it or its content a picture that catches "
                          "touches, or give it a touch area");
   }

@@ -62,7 +62,7 @@ struct FrontEndSounds {
     std::vector<std::string> out;
     for (const auto* source : {&pizza.bg_1, &pizza.bg_2, &pizza.list_click_sounds[0],
                                &cake.bgSound1, &cake.list_click_sounds[0]}) {
-      if ((*source)->isPlaying()) out.push_back((*source)->gameObject().name);
+      if ((*source)->isPlaying()) out.push_back((*source)->gameObject().name());
     }
     return out;
   }

@@ -84,7 +84,7 @@ TEST(WayIn, EveryButtonDarkensUnderTheFingerAndSoundsWhenReleased) {
     for (size_t index = 0; index < scene.buttons; ++index) {
       OpenScene open(scene.name);  // afresh: a press may leave the scene
       engine::Button& button = *open.Buttons()[index];
-      SCOPED_TRACE(button.gameObject().name);
+      SCOPED_TRACE(button.gameObject().name());
       const engine::Graphic* picture = button.gameObject().GetComponent<engine::Graphic>();
       ASSERT_NE(picture, nullptr);
       const float brightness = picture->color.r;
@@ -187,7 +187,7 @@ TEST(WayIn, NoTwoControlsOnShowShareTouchArea) {
     for (size_t a = 0; a < controls.size(); ++a) {
       for (size_t b = a + 1; b < controls.size(); ++b) {
         EXPECT_FALSE(controls[a].box.Overlaps(controls[b].box))
-            << "'" << controls[a].object->name << "' and '" << controls[b].object->name << "'";
+            << "'" << controls[a].object->name() << "' and '" << controls[b].object->name() << "'";
       }
     }
   }

@@ -97,9 +97,9 @@ class Probe : public engine::Behaviour<Probe>, public engine::PointerHandler {
   void FixedUpdate() override { ++fixedUpdates; }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
-  void OnTriggerEnter(GameObject& o) override { Note("Enter " + o.name); }
-  void OnTriggerStay(GameObject& o) override { Note("Stay " + o.name); }
-  void OnTriggerExit(GameObject& o) override { Note("Exit " + o.name); }
+  void OnTriggerEnter(GameObject& o) override { Note("Enter " + o.name()); }
+  void OnTriggerStay(GameObject& o) override { Note("Stay " + o.name()); }
+  void OnTriggerExit(GameObject& o) override { Note("Exit " + o.name()); }
   void OnPointerDown(const engine::PointerEvent&) override { Note("Down"); }
   void OnPointerDrag(const engine::PointerEvent&) override { ++drags; }
   void OnPointerUp(const engine::PointerEvent&) override { Note("Up"); }

@@ -138,7 +138,7 @@ TEST(Input, ASceneLoadLiftsAHeldFingerAndSaysSo) {
   GameObject& button = f.Object("Button").Touch(2, 2).Add<kit::Probe>("Button", calls).gameObject();
   std::vector<std::string> heard;
   f.engine().input().SetObserver([&](std::string_view kind, const GameObject* target, Vec2) {
-    heard.push_back(std::string(kind) + " " + (target ? target->name : "nothing"));
+    heard.push_back(std::string(kind) + " " + (target ? target->name() : "nothing"));
   });
   f.Press(button);
   f.Frame();
@@ -179,7 +179,7 @@ TEST(Input, AHitTestSeesEveryChangeMadeSinceTheLastOneInTheSameFrame) {
   const Vec2 at = f.ScreenPointOf(under);
   const auto hit = [&] {
     const GameObject* o = engine::Input::HitTest(f.engine(), at);
-    return o ? o->name : std::string("none");
+    return o ? o->name() : std::string("none");
   };
   const auto addPanel = [&](const std::string& name, int order) {
     GameObject& canvas = f.Object(name + "Canvas");

@@ -203,19 +203,24 @@ TEST(Find, ByPathOrUniqueName) {
   EXPECT_EQ(f.engine().Find("Canvas/Missing"), nullptr);
 }
 
-// Lookups keep a list of the scene's objects between calls; renames (a public field), new
+// Lookups keep a list of the scene's objects and an index by name between calls; renames, new
 // objects, hidden ones and destroy requests in between must all be seen by the next lookup.
+// The first lookup after a change scans and the second reads the index: both must agree.
 TEST(Find, SeesEveryChangeMadeSinceTheLastLookup) {
   kit::Fixture f;
   GameObject& a = f.Object("A");
   GameObject& b = f.Object("B", &a);
   f.Frame();
-  const auto found = [&](std::string_view name) { return f.engine().Find(name); };
+  const auto found = [&](std::string_view name) {
+    GameObject* scanned = f.engine().Find(name);
+    EXPECT_EQ(f.engine().Find(name), scanned) << name;
+    return scanned;
+  };
   EXPECT_EQ(found("B"), &b);
-  b.name = "A";
+  b.SetName("A");
   EXPECT_EQ(found("A"), nullptr) << "renamed to a name in use";
   EXPECT_EQ(found("B"), nullptr);
-  a.name = "Top";
+  a.SetName("Top");
   EXPECT_EQ(found("A"), &b);
   a.SetActive(false);
   EXPECT_EQ(found("A"), &b) << "inactive objects are found";

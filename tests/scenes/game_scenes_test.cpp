@@ -99,7 +99,7 @@ TEST(GameScenes, EveryControlIsLargeEnoughForASmallFinger) {
       if (size.x == 0 && size.y == 0) return;  // a child of it takes the touches
       ++controls;
       EXPECT_GE(std::min(size.x, size.y), layout::kMinimumTouchSize - 0.5f)
-          << list.At(static_cast<int>(index))->name << ": '" << object.name << "' is " << size.x
+          << list.At(static_cast<int>(index))->name << ": '" << object.name() << "' is " << size.x
           << " x " << size.y << " design px";
     });
   }

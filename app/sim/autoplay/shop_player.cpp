@@ -133,14 +133,14 @@ const GameObject* NextItemToBuy(Player& player) {
   if (!cash) return nullptr;
   std::vector<std::string> inCart;
   for (const GameObject* item : ShopItemsUnder(engine.Find(names::kCart))) {
-    inCart.push_back(item->name);
+    inCart.push_back(item->name());
   }
   const GameObject* best = nullptr;
   float bestX = 0;
   for (const GameObject* item : ShopItemsUnder(engine.Find(names::kShelfContent))) {
-    if (std::find(inCart.begin(), inCart.end(), item->name) != inCart.end()) continue;
+    if (std::find(inCart.begin(), inCart.end(), item->name()) != inCart.end()) continue;
     const std::optional<long long> price =
-        NumberOn(engine.Find(item->name + names::kPriceLabelSuffix));
+        NumberOn(engine.Find(item->name() + names::kPriceLabelSuffix));
     if (!price || *price > *cash || !CanTouch(player, *item)) continue;
     const float x = player.host().ScreenPointOf(*item).x;
     if (!best || x < bestX) {

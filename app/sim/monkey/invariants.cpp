@@ -59,14 +59,14 @@ std::optional<std::string> CheckSceneGraph(engine::Engine& engine) {
     if (broken) return;
     for (const auto& component : object.components()) {
       if (!component || &component->gameObject() != &object) {
-        broken = "a component of \"" + object.name + "\" is not owned by it";
+        broken = "a component of \"" + object.name() + "\" is not owned by it";
         return;
       }
     }
     for (size_t i = 0; i < object.childCount(); ++i) {
       const engine::GameObject* child = object.GetChild(i);
       if (!child || child->parent() != &object) {
-        broken = "a child of \"" + object.name + "\" does not name it as its parent";
+        broken = "a child of \"" + object.name() + "\" does not name it as its parent";
         return;
       }
     }

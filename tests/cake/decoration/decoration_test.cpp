@@ -236,10 +236,10 @@ TEST(CakeDecoration, TheShownGridAndTheTabsLeaveTheDecoratedCakeInView) {
         if (!image || !image->enabled()) return;
         const ScreenBox box = BoxOf(d, part);
         for (const ScreenBox& control : controls)
-          EXPECT_FALSE(box.Overlaps(control)) << part.name << " is covered";
+          EXPECT_FALSE(box.Overlaps(control)) << part.name() << " is covered";
         EXPECT_TRUE(box.min.x >= screen.min.x && box.min.y >= screen.min.y &&
                     box.max.x <= screen.max.x && box.max.y <= screen.max.y)
-            << part.name << " leaves the screen";
+            << part.name() << " leaves the screen";
       });
     }
   }

@@ -323,9 +323,9 @@ TEST(InGameMenu, EveryButtonSoundsWhenPressed) {
       MenuHost m(scene);
       m.game.Require("MenuCanvas").ForEachInSubtree([&](GameObject& object) {
         if (!object.GetComponent<engine::Button>()) return;
-        std::string path = object.name;
+        std::string path = object.name();
         for (GameObject* up = object.parent(); up; up = up->parent())
-          path = up->name + "/" + path;
+          path = up->name() + "/" + path;
         paths.push_back(path);
       });
     }
@@ -334,7 +334,7 @@ TEST(InGameMenu, EveryButtonSoundsWhenPressed) {
       MenuHost m(scene);
       m.OpenMenu();
       GameObject& button = m.game.Require(path);
-      if (GameObject* dialog = button.parent(); dialog->name.ends_with("Dialogue")) {
+      if (GameObject* dialog = button.parent(); dialog->name().ends_with("Dialogue")) {
         if (auto* pizza = m.engine().FindObjectOfType<UiManager>()) {
           pizza->Off_All_Dialogues();
           dialog->SetActive(true);

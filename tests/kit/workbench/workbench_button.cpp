@@ -20,7 +20,7 @@ void WorkbenchButton::Click() {
   engine::Engine& e = engine();
   if (engine::GameObject* target = toggles.get()) {
     target->SetActive(!target->activeSelf());
-    e.log().Info(gameObject().name + " switched " + target->name +
+    e.log().Info(gameObject().name() + " switched " + target->name() +
                  (target->activeSelf() ? " on" : " off"));
   }
   if (!countPreference.empty()) {

@@ -22,9 +22,9 @@ constexpr Vec3 kHidden{0.3f, 0.3f, 1};
 constexpr Vec3 kResting{1, 1, 1};
 
 void ExpectScale(const GameObject& object, Vec3 scale) {
-  EXPECT_FLOAT_EQ(object.localScale.x, scale.x) << object.name;
-  EXPECT_FLOAT_EQ(object.localScale.y, scale.y) << object.name;
-  EXPECT_FLOAT_EQ(object.localScale.z, scale.z) << object.name;
+  EXPECT_FLOAT_EQ(object.localScale.x, scale.x) << object.name();
+  EXPECT_FLOAT_EQ(object.localScale.y, scale.y) << object.name();
+  EXPECT_FLOAT_EQ(object.localScale.z, scale.z) << object.name();
 }
 
 // A started carousel of eight bare cards as a scene sets it up, with a loading object and a

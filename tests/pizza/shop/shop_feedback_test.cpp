@@ -40,7 +40,7 @@ bool PressSounds(ShopHost& s, const GameObject& button) {
     return std::any_of(now.begin(), now.end(), [&](auto* source) { return !before.count(source); });
   };
   EXPECT_EQ(engine::Input::HitTest(s.engine(), s.host().ScreenPointOf(button)), &button)
-      << "a finger reaches " << button.name;
+      << "a finger reaches " << button.name();
   s.host().Press(button);
   s.host().Frame();
   bool sounded = started();
@@ -95,10 +95,10 @@ TEST(ShopButtons, EveryButtonOfTheShopPlaysASoundWhenPressed) {
   const engine::GameObject& gate = s.Find("ParentsGate");
   for (const engine::Button* button : s.engine().FindObjectsOfType<engine::Button>(true)) {
     const engine::GameObject& object = button->gameObject();
-    if ((object.IsChildOf(menu) && object.name != "SettingsButton") || object.IsChildOf(gate))
+    if ((object.IsChildOf(menu) && object.name() != "SettingsButton") || object.IsChildOf(gate))
       continue;
-    EXPECT_TRUE(pressed.count(button->gameObject().name))
-        << "no case presses '" << button->gameObject().name << "'";
+    EXPECT_TRUE(pressed.count(button->gameObject().name()))
+        << "no case presses '" << button->gameObject().name() << "'";
   }
 }
 
@@ -193,7 +193,7 @@ TEST(ShopCart, BoughtGoodsRestVisiblyInTheBasket) {
   for (const auto& place : s.cart().randomPositions) {
     GameObject& item = *s.cart().itemsInCart.front();
     item.SetPosition(place->position());
-    EXPECT_GE(shows(item), 0.7f) << place->name;
+    EXPECT_GE(shows(item), 0.7f) << place->name();
   }
 }
 

@@ -233,7 +233,7 @@ TEST(ShopShelf, TheScrollbarStripAndTheArrowsLeaveTheItemsAndTheCartToTheFinger)
     for (const auto& item : s.scene().shopingItems) {
       const Box area = shop_test::ScreenAreaOf(s.engine(), item->gameObject());
       // The items slide sideways with the shelf: only their height matters.
-      EXPECT_TRUE(area.min.y >= box.max.y || area.max.y <= box.min.y) << item->gameObject().name;
+      EXPECT_TRUE(area.min.y >= box.max.y || area.max.y <= box.min.y) << item->gameObject().name();
     }
   }
 
@@ -248,7 +248,7 @@ TEST(ShopShelf, TheScrollbarStripAndTheArrowsLeaveTheItemsAndTheCartToTheFinger)
       if (area.min.x < 0 || area.max.x > 1920) continue;
       for (float x : {area.min.x + 2, (area.min.x + area.max.x) / 2, area.max.x - 2}) {
         EXPECT_EQ(engine::Input::HitTest(s.engine(), {x, area.min.y + 2}), &item->gameObject())
-            << item->gameObject().name << " at x " << x;
+            << item->gameObject().name() << " at x " << x;
       }
     }
     for (float x : {cart.min.x + 2, (cart.min.x + cart.max.x) / 2, cart.max.x - 2}) {

@@ -18,7 +18,7 @@ bool Takeable(ShopHost& s, const std::string& item) {
 int TakeableCount(ShopHost& s) {
   int count = 0;
   for (const auto& item : s.scene().shopingItems)
-    count += item && Takeable(s, item->gameObject().name);
+    count += item && Takeable(s, item->gameObject().name());
   return count;
 }
 

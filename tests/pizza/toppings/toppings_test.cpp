@@ -54,7 +54,7 @@ const std::vector<Offer>& Offers() {
 std::vector<std::string> QueuedNames(ToppingsHost& t) {
   std::vector<std::string> queued;
   for (const auto& bowl : t.scene().selectedItemsList) {
-    std::string name = bowl->name;
+    std::string name = bowl->name();
     queued.push_back(name.substr(0, name.size() - std::string(names::kBowlSuffix).size()));
   }
   return queued;

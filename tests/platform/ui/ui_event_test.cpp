@@ -14,7 +14,7 @@ class Listener : public engine::Behaviour<Listener> {
   std::vector<std::string> calls;
   void Ping() { calls.push_back("Ping"); }
   void Scrolled(float value) { calls.push_back("Scrolled " + std::to_string(value)); }
-  void Close(engine::GameObject& dialog) { calls.push_back("Close " + dialog.name); }
+  void Close(engine::GameObject& dialog) { calls.push_back("Close " + dialog.name()); }
   void Select(int index) { calls.push_back("Select " + std::to_string(index)); }
 };
 class DerivedListener : public Listener {

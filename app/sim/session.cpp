@@ -8,6 +8,7 @@
 #include "platform/input/touch_area.h"
 #include "platform/prefs/file_preferences.h"
 #include "platform/scene/draw_order.h"
+#include "platform/time/frame_scope.h"
 #include "platform/ui/graphic.h"
 
 namespace sim {
@@ -92,9 +93,19 @@ void Session::WriteLog(engine::LogLevel level, std::string_view message) {
         JsonObject().Time(now()).String("level", engine::LevelName(level)).String("msg", message));
   } else if (level == engine::LogLevel::kError) {
     // Errors are never silent: without --log they still reach the person running the tool.
-    err_ << "kitchen-sim: error at " << FormatSeconds(now()) << " s: " << message << '\n';
-    err_.flush();
+    // Written between frames, never inside one: the first line of a run spent some 100 us in
+    // the stream's first use, as long as a whole busy frame.
+    heldErrors_ +=
+        "kitchen-sim: error at " + FormatSeconds(now()) + " s: " + std::string(message) + '\n';
+    if (!engine::FrameScope::Inside()) WriteHeldErrors();
   }
+}
+
+void Session::WriteHeldErrors() {
+  if (heldErrors_.empty()) return;
+  err_ << heldErrors_;
+  err_.flush();
+  heldErrors_.clear();
 }
 
 void Session::Narrate(std::string_view kind, const engine::GameObject* target, engine::Vec2 at) {
@@ -110,6 +121,7 @@ void Session::Narrate(std::string_view kind, const engine::GameObject* target, e
 
 void Session::Wire(const Options& options) {
   engine::HeadlessHost& host = *host_;
+  AfterEveryFrame([this] { WriteHeldErrors(); });
   host.application().SetInternetReachable(!options.offline);
   if (options.parentsGate) {
     host.application().SetRunSetting(std::string(gate::kRunSetting),

@@ -54,6 +54,7 @@ class Session {
   Session(const Options& options, LineWriter& out, std::ostream& err);
   void Wire(const Options& options);
   void WriteLog(engine::LogLevel level, std::string_view message);
+  void WriteHeldErrors();
   void Narrate(std::string_view kind, const engine::GameObject* target, engine::Vec2 at);
 
   LineWriter& out_;
@@ -70,6 +71,7 @@ class Session {
   std::unique_ptr<engine::HeadlessHost> host_;
   std::vector<std::string> events_;
   std::vector<std::string> logLines_;
+  std::string heldErrors_;  // error lines from inside the frame that is running
   int64_t scenesLoaded_ = 0;
   Press lastPress_;
   std::vector<std::function<void()>> afterFrame_;

@@ -316,29 +316,34 @@ void Engine::KeepAcrossLoads(GameObject& object) {
 }
 
 GameObject* Engine::Find(std::string_view path) const {
-  if (path.find('/') != std::string_view::npos) {
-    const GameObject* at = nullptr;
-    size_t start = 0;
-    while (start <= path.size()) {
-      const size_t end = std::min(path.find('/', start), path.size());
-      const std::string_view part = path.substr(start, end - start);
-      const GameObject* next = nullptr;
-      if (!at) {
-        for (const auto& root : roots_) {
-          if (root->name() == part && !root->destroyRequested_) next = root.get();
-          if (next) break;
-        }
-      } else {
-        next = at->FindChild(part);
-      }
-      if (!next) return nullptr;
-      at = next;
-      start = end + 1;
-    }
-    return const_cast<GameObject*>(at);
-  }
   // Both versions only grow, so their sum moves on whenever either does.
-  return names_.Unique(path, AllObjects(), structureVersion_ + namesVersion_);
+  const uint64_t stamp = structureVersion_ + namesVersion_;
+  if (path.find('/') != std::string_view::npos) {
+    return names_.ByPath(path, stamp, [this](std::string_view p) { return WalkPath(p); });
+  }
+  return names_.Unique(path, AllObjects(), stamp);
+}
+
+GameObject* Engine::WalkPath(std::string_view path) const {
+  const GameObject* at = nullptr;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    const GameObject* next = nullptr;
+    if (!at) {
+      for (const auto& root : roots_) {
+        if (root->name() == part && !root->destroyRequested_) next = root.get();
+        if (next) break;
+      }
+    } else {
+      next = at->FindChild(part);
+    }
+    if (!next) return nullptr;
+    at = next;
+    start = end + 1;
+  }
+  return const_cast<GameObject*>(at);
 }
 
 const std::vector<GameObject*>& Engine::AllObjects() const {

@@ -185,6 +185,7 @@ class Engine {
   // Every object of the scene and the kept ones, parents first, as of structure version
   // objectsVersion_; a name lookup reads it instead of walking the tree.
   const std::vector<GameObject*>& AllObjects() const;
+  GameObject* WalkPath(std::string_view path) const;
   mutable std::vector<GameObject*> objects_;
   mutable uint64_t objectsVersion_ = 0;
   mutable NameIndex names_;

@@ -4,21 +4,31 @@
 
 namespace engine {
 
+bool NameIndex::Settled(uint64_t stamp) {
+  if (stamp == stamp_) return true;
+  stamp_ = stamp;
+  byName_.clear();
+  built_ = false;
+  byPath_.clear();
+  return false;
+}
+
 GameObject* NameIndex::Unique(std::string_view name, const std::vector<GameObject*>& objects,
                               uint64_t stamp) {
-  if (stamp != stamp_) {
-    // A scene that changes every frame and looks up one name in between is better served by
-    // a plain scan than by building an index it throws away: build on the second lookup.
-    if (scannedStamp_ != stamp) {
-      scannedStamp_ = stamp;
-      return Scan(name, objects);
-    }
-    Build(objects);
-    stamp_ = stamp;
-  }
+  if (!Settled(stamp)) return Scan(name, objects);
+  if (!built_) Build(objects);
   const auto found = byName_.find(name);
   if (found == byName_.end() || found->second.several) return nullptr;
   return found->second.object;
+}
+
+GameObject* NameIndex::ByPath(std::string_view path, uint64_t stamp,
+                              const std::function<GameObject*(std::string_view)>& walk) {
+  if (!Settled(stamp)) return walk(path);
+  if (const auto found = byPath_.find(path); found != byPath_.end()) return found->second;
+  GameObject* object = walk(path);
+  byPath_.emplace(path, object);
+  return object;
 }
 
 GameObject* NameIndex::Scan(std::string_view name, const std::vector<GameObject*>& objects) {
@@ -33,13 +43,13 @@ GameObject* NameIndex::Scan(std::string_view name, const std::vector<GameObject*
 }
 
 void NameIndex::Build(const std::vector<GameObject*>& objects) {
-  byName_.clear();
   for (GameObject* o : objects) {
     if (o->destroyRequested()) continue;
     Entry& entry = byName_[o->name()];
     entry.several = entry.object != nullptr;
     entry.object = o;
   }
+  built_ = true;
 }
 
 }  // namespace engine

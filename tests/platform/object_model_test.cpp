@@ -203,9 +203,10 @@ TEST(Find, ByPathOrUniqueName) {
   EXPECT_EQ(f.engine().Find("Canvas/Missing"), nullptr);
 }
 
-// Lookups keep a list of the scene's objects and an index by name between calls; renames, new
-// objects, hidden ones and destroy requests in between must all be seen by the next lookup.
-// The first lookup after a change scans and the second reads the index: both must agree.
+// Lookups keep a list of the scene's objects, an index by name and the paths found between
+// calls; renames, new objects, hidden ones and destroy requests in between must all be seen by
+// the next lookup. The first lookup after a change works it out afresh and the second reads
+// what was kept: both must agree.
 TEST(Find, SeesEveryChangeMadeSinceTheLastLookup) {
   kit::Fixture f;
   GameObject& a = f.Object("A");
@@ -220,8 +221,11 @@ TEST(Find, SeesEveryChangeMadeSinceTheLastLookup) {
   b.SetName("A");
   EXPECT_EQ(found("A"), nullptr) << "renamed to a name in use";
   EXPECT_EQ(found("B"), nullptr);
+  EXPECT_EQ(found("A/A"), &b);
   a.SetName("Top");
   EXPECT_EQ(found("A"), &b);
+  EXPECT_EQ(found("A/A"), nullptr) << "a path through a renamed object";
+  EXPECT_EQ(found("Top/A"), &b);
   a.SetActive(false);
   EXPECT_EQ(found("A"), &b) << "inactive objects are found";
   GameObject& late = f.Object("Late", &b);

@@ -1,11 +1,12 @@
 #include <sys/stat.h>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/sim/lazy_screenshots.h"
 #include "app/sim/simulator.h"
-#include "platform/backends/sdl/offscreen.h"
 
 namespace {
 // A stream reads a closed standard input, or a directory put there, as an empty script.
@@ -19,13 +20,12 @@ std::optional<std::string> StandardInputProblem() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  // Screenshots are drawn offscreen by the SDL backend; no display is needed.
+  // Screenshots are drawn offscreen by the SDL backend, no display needed, in a module loaded
+  // by the first one.
   sim::Plugins plugins;
-  plugins.screenshot = [](engine::Engine& engine,
-                          const std::filesystem::path& file) -> std::optional<std::string> {
-    std::string error;
-    if (engine::WritePng(engine, file, &error)) return std::nullopt;
-    return error;
+  plugins.screenshot = [screenshots = std::make_shared<sim::LazyScreenshots>()](
+                           engine::Engine& engine, const std::filesystem::path& file) {
+    return (*screenshots)(engine, file);
   };
   plugins.inputProblem = StandardInputProblem;
   return sim::RunSimulator(args, {std::cin, std::cout, std::cerr}, std::move(plugins));

@@ -47,9 +47,14 @@ RgbaImage OffscreenRenderer::Render(const DrawList& list) {
 }
 
 bool WritePng(const Engine& engine, const std::filesystem::path& file, std::string* error) {
-  auto offscreen = OffscreenRenderer::Create(BuiltRenderAssets(), engine.log(), error);
+  return WritePng(BuildDrawList(engine), engine.log(), file, error);
+}
+
+bool WritePng(const DrawList& list, Log& log, const std::filesystem::path& file,
+              std::string* error) {
+  auto offscreen = OffscreenRenderer::Create(BuiltRenderAssets(), log, error);
   if (!offscreen) return false;
-  return WritePngFile(offscreen->Render(BuildDrawList(engine)), file, error);
+  return WritePngFile(offscreen->Render(list), file, error);
 }
 
 }  // namespace engine

@@ -48,5 +48,8 @@ class OffscreenRenderer {
 // it as a PNG. False with a one-line *error when it cannot; problems with single pictures or the
 // font go to the engine's log and still give a picture.
 bool WritePng(const Engine& engine, const std::filesystem::path& file, std::string* error);
+// The same for a draw list made beforehand, with problems going to `log`.
+bool WritePng(const DrawList& list, Log& log, const std::filesystem::path& file,
+              std::string* error);
 
 }  // namespace engine

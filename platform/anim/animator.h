@@ -23,7 +23,7 @@ class GameObject;
 // there. Hiding its object is different: when shown again the animator starts over, with its
 // default state (or, without one, the state it was playing) from 0 — a hint that hid itself at
 // the end of its clip plays again the next time it is shown.
-class Animator : public Behaviour<Animator> {
+class Animator final : public Behaviour<Animator> {
  public:
   // Playback rate; 0 (or less) holds the playhead.
   float speed = 1;

@@ -11,7 +11,7 @@ namespace engine {
 // run of any clip that overlaps whatever else plays and ends by itself. Switching the source
 // off, hiding its object or destroying it (as its scene unloads) stops everything it plays.
 // Sound is timed in real time.
-class AudioSource : public Behaviour<AudioSource> {
+class AudioSource final : public Behaviour<AudioSource> {
  public:
   AudioSource() = default;
   explicit AudioSource(std::shared_ptr<const AudioClip> clip, bool loop = false)

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -86,7 +88,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (auto* typed = As<T>(c.get())) return typed;
     }
     return nullptr;
   }
@@ -94,7 +96,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+      if (auto* typed = As<T>(c.get())) out.push_back(typed);
     }
     return out;
   }
@@ -114,6 +116,8 @@ class GameObject final : public Object {
   friend class Lifecycle;
 
   void Attach(std::unique_ptr<Component> component);
+  template <class T>
+  static T* As(Component* component);
   std::unique_ptr<GameObject> DetachChild(GameObject& child);
 
   std::string name_;
@@ -128,6 +132,18 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+template <class T>
+T* GameObject::As(Component* component) {
+  // A final class has no subclasses, so the component is one exactly when its type is T: a
+  // comparison, where a failed dynamic_cast walks the component's whole class hierarchy. Lookups
+  // of the engine's own components (touch areas, pictures, buttons) were a sixth of a round.
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 template <class F>
 void GameObject::ForEachInSubtree(F&& visit) {

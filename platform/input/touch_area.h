@@ -15,7 +15,7 @@ struct Box {
 
 // The box-shaped area of an object that fingers hit and that trigger contacts use. Size and
 // offset are in the object's local units. Switching it off makes the object ignore both.
-class TouchArea : public Behaviour<TouchArea> {
+class TouchArea final : public Behaviour<TouchArea> {
  public:
   TouchArea() = default;
   explicit TouchArea(Vec2 size, Vec2 offset = {}) : size(size), offset(offset) {}

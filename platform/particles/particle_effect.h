@@ -34,7 +34,7 @@ struct Particle {
 // choices come from the engine's seeded random source, in emission order, so a run is repeatable.
 // The ParticleSystem advances every enabled effect on an active object once per frame, in game
 // time.
-class ParticleEffect : public Behaviour<ParticleEffect> {
+class ParticleEffect final : public Behaviour<ParticleEffect> {
  public:
   // Local: the particles move with the object. World: once emitted they stay where they are in
   // the world while the object moves on (a trail).

@@ -28,7 +28,7 @@ struct CameraView {
 };
 
 // The scene's camera. Its object's position is the camera's; one camera per scene is marked main.
-class Camera : public Behaviour<Camera> {
+class Camera final : public Behaviour<Camera> {
  public:
   float orthographicSize = 5;
   bool isMain = true;

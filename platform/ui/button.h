@@ -14,7 +14,7 @@ namespace engine {
 // children, such as its label) while it is interactable; a finger that slides off and is lifted
 // elsewhere cancels the click. The button needs something that fingers hit: a picture that
 // catches touches on its own object or on a child, or a touch area.
-class Button : public Behaviour<Button>, public PointerHandler {
+class Button final : public Behaviour<Button>, public PointerHandler {
  public:
   bool interactable = true;
   UiEvent<> onClick;

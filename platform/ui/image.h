@@ -20,7 +20,7 @@ namespace engine {
 //                fillAmount of the height.
 //   kRadial360   a wedge around the rectangle's centre, fillAmount of a full turn, sweeping
 //                clockwise from straight down (kLeftOrBottom) or straight up (kRightOrTop).
-class Image : public Behaviour<Image, Graphic> {
+class Image final : public Behaviour<Image, Graphic> {
  public:
   using FillMethod = engine::FillMethod;
   using FillOrigin = engine::FillOrigin;

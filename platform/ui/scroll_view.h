@@ -26,7 +26,7 @@ class GameObject;
 // updates its scrollbars and notifies, without pulling the content back between its ends. (One
 // limit: a view that stays switched off while its object is hidden and shown again notices such
 // moves only once it is switched on again, as no hook of it runs meanwhile.)
-class ScrollView : public Behaviour<ScrollView>, public PointerHandler {
+class ScrollView final : public Behaviour<ScrollView>, public PointerHandler {
  public:
   Ref<GameObject> content;
   bool horizontal = true;

@@ -15,7 +15,7 @@ class GameObject;
 // its Graphic (which also catches the touches that drag it), else its touch area. A finger on the
 // handle drags it; a finger elsewhere on the track brings the handle's centre under it first.
 // A linked ScrollView sets the handle's size and follows the value.
-class Scrollbar : public Behaviour<Scrollbar>, public PointerHandler {
+class Scrollbar final : public Behaviour<Scrollbar>, public PointerHandler {
  public:
   enum class Direction { kLeftToRight, kRightToLeft, kBottomToTop, kTopToBottom };
 

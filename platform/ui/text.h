@@ -8,7 +8,7 @@
 namespace engine {
 
 // A run of text laid out in the object's rectangle in the game's font.
-class Text : public Behaviour<Text, Graphic> {
+class Text final : public Behaviour<Text, Graphic> {
  public:
   using Align = TextAlign;
 

@@ -31,6 +31,10 @@ bool PlayEating(Player& player) {
   if (player.TapOnce(choice, kFirstLookSeconds)) return true;
   engine::GameObject* prompt = player.engine().Find(names::kPrompt);
   if (!prompt || !prompt->activeInHierarchy()) return false;
+  // The loading overlay lies over the pizza until it goes; a child waits for it.
+  if (const engine::GameObject* overlay = player.engine().Find(names::kLoadingNew);
+      overlay && overlay->activeInHierarchy())
+    return false;
   if (player.secondsSinceLastStep() < kBetweenBitesSeconds) return false;
   for (int i = 0; i < kSpots; ++i) {
     const std::string path = std::string(names::kBiteSpotPrefix) + std::to_string(i);

@@ -22,10 +22,10 @@ void Register(Manager& self) {
 void SoundManager::Awake() {
   Register(*this);
   sound::KeepSoundOffIfSwitchedOff(engine());
-  sound::FollowMusicSwitch(engine(), {bg_1, bg_2, bg_3, bg_4});
+  sound::FollowMusicSwitch(engine(), {&bg_1, &bg_2, &bg_3, &bg_4});
 }
 void SoundManager::Update() {
-  sound::FollowMusicSwitch(engine(), {bg_1, bg_2, bg_3, bg_4});
+  sound::FollowMusicSwitch(engine(), {&bg_1, &bg_2, &bg_3, &bg_4});
 }
 void SoundManager::PlayClickSound() {
   sound::PlayRandom(engine(), list_click_sounds);
@@ -65,10 +65,10 @@ namespace unicorn {
 void SoundManagerUnicorn::Awake() {
   Register(*this);
   sound::KeepSoundOffIfSwitchedOff(engine());
-  sound::FollowMusicSwitch(engine(), {bgSound1, bgsound2, bgsound3});
+  sound::FollowMusicSwitch(engine(), {&bgSound1, &bgsound2, &bgsound3});
 }
 void SoundManagerUnicorn::Update() {
-  sound::FollowMusicSwitch(engine(), {bgSound1, bgsound2, bgsound3});
+  sound::FollowMusicSwitch(engine(), {&bgSound1, &bgsound2, &bgsound3});
 }
 void SoundManagerUnicorn::PlayClickSound() {
   sound::PlayRandom(engine(), list_click_sounds);

@@ -12,11 +12,14 @@ void AnimationSystem::Unregister(const Animator& animator) {
 }
 
 void AnimationSystem::Update(float deltaTime) {
-  // Event handlers may create animators (they wait for the next frame) or switch others off.
-  const std::vector<Ref<Animator>> frame(animators_.begin(), animators_.end());
-  for (const Ref<Animator>& ref : frame) {
-    Animator* animator = ref.get();
-    if (animator && animator->isActiveAndEnabled() && !animator->gameObject().destroyRequested()) {
+  // Event handlers may create animators, which are appended and wait for the next frame, or
+  // switch others off. None can go during the walk: animators leave in OnDestroy, and
+  // destruction waits for the end of the frame. So the walk needs no copy of the list (a copy
+  // of weak references was an allocation and two atomic counts per animator per frame).
+  const size_t count = animators_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Animator* animator = animators_[i];
+    if (animator->isActiveAndEnabled() && !animator->gameObject().destroyRequested()) {
       animator->Advance(deltaTime);
     }
   }

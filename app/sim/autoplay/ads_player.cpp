@@ -8,8 +8,9 @@
 namespace sim::autoplay {
 
 bool CloseAdsDialogs(Player& player) {
-  const std::string close = std::string(ads_names::kManager) + "/AdsCanvas/" +
-                            ads_names::kReminderNoInternet + "/Card/CloseButton";
+  // Made once: the child looks for it before every frame.
+  static const std::string close = std::string(ads_names::kManager) + "/AdsCanvas/" +
+                                   ads_names::kReminderNoInternet + "/Card/CloseButton";
   return player.TapAgain(close);
 }
 

@@ -32,6 +32,16 @@ std::string Spread(std::vector<float> samples) {
       .str();
 }
 
+template <class T, class Format>
+std::string List(const std::vector<T>& values, Format format) {
+  std::string json = "[";
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) json += ',';
+    json += format(values[i]);
+  }
+  return json + "]";
+}
+
 }  // namespace
 
 std::shared_ptr<FrameProfile> FrameProfile::Start(Session& session) {
@@ -75,9 +85,10 @@ void FrameProfile::AfterFrame() {
   scene.logicSeconds.push_back(static_cast<float>(logic));
   scene.drawListSeconds.push_back(static_cast<float>(drawList));
   scene.frameSeconds.push_back(static_cast<float>(logic + drawList));
+  scene.frameAt.push_back(session_.now());
 }
 
-void FrameProfile::Write(LineWriter& out) const {
+void FrameProfile::Write(LineWriter& out, bool eachFrame) const {
   for (const Scene& scene : scenes_) {
     const float worstLoad = scene.loadSeconds.empty() ? 0.0f
                                                       : *std::max_element(scene.loadSeconds.begin(),
@@ -95,6 +106,14 @@ void FrameProfile::Write(LineWriter& out) const {
             .Raw("frame_us", Spread(scene.frameSeconds))
             .Integer("disk_writes_in_frames", static_cast<int64_t>(scene.diskWritesInFrames))
             .str()));
+    if (!eachFrame) continue;
+    out.Write(JsonObject().Raw("frames",
+                               JsonObject()
+                                   .String("scene", scene.name)
+                                   .Raw("t", List(scene.frameAt, FormatSeconds))
+                                   .Raw("logic_us", List(scene.logicSeconds, Microseconds))
+                                   .Raw("draw_list_us", List(scene.drawListSeconds, Microseconds))
+                                   .str()));
   }
 }
 

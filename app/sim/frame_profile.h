@@ -19,8 +19,11 @@ class FrameProfile {
  public:
   static std::shared_ptr<FrameProfile> Start(Session& session);
 
-  // One {"profile":{…}} line per scene, in the order the run first entered them.
-  void Write(LineWriter& out) const;
+  // One {"profile":{…}} line per scene, in the order the run first entered them; with
+  // eachFrame, after each a {"frames":{…}} line with the scene's frames one by one (game time,
+  // logic and draw list in microseconds), so that runs of the same play can be compared frame
+  // for frame.
+  void Write(LineWriter& out, bool eachFrame = false) const;
 
  private:
   struct Scene {
@@ -29,6 +32,7 @@ class FrameProfile {
     std::vector<float> logicSeconds;
     std::vector<float> drawListSeconds;
     std::vector<float> frameSeconds;  // the two together
+    std::vector<double> frameAt;      // game time of each
     float worstLogic = -1;
     double worstLogicAt = 0;  // game time of the frame with the dearest logic
     uint64_t diskWritesInFrames = 0;

@@ -47,6 +47,8 @@ Output (each a JSON object per line, "t" is game seconds since launch):
   --print-prefs          after the run, each preference {"key":"...","value":N}, sorted by key
   --profile              after the run, per scene: frames, median, p99 and worst time of the
                          logic and of the draw list, and the load {"profile":{"scene":...}}
+  --profile-frames       with --profile, also every frame's times, per scene in frame order
+                         {"frames":{"scene":...,"t":[...],"logic_us":[...],...}}
 
 Or instead of those, for a person to read:
   --narrate              one sentence per scene load, tap, drag and step of the game
@@ -211,7 +213,7 @@ constexpr Flag kFlags[] = {
     {"--scenes", &Options::printScenes}, {"--log", &Options::printLog},
     {"--input", &Options::printInput},   {"--print-prefs", &Options::printPrefs},
     {"--narrate", &Options::narrate},    {"--help", &Options::help},
-    {"--profile", &Options::profile},
+    {"--profile", &Options::profile},    {"--profile-frames", &Options::profileFrames},
 };
 
 const ValueOption* FindValueOption(std::string_view name) {
@@ -308,6 +310,9 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
       return BadInput(
           "--narrate tells the run in sentences; give it without --events, --scenes, --log, "
           "--input and --print-prefs");
+    }
+    if (parsed.profileFrames && !parsed.profile) {
+      return BadInput("--profile-frames adds to --profile; give both");
     }
     if (parsed.narrate && parsed.profile) {
       return BadInput("--narrate tells the run in sentences and --profile in JSON lines; give one");

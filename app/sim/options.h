@@ -49,6 +49,8 @@ struct Options {
   bool printPrefs = false;
   // After the run, what each scene's frames cost ({"profile":…} lines).
   bool profile = false;
+  // With it, every frame's times too ({"frames":…} lines), for comparing runs frame by frame.
+  bool profileFrames = false;
   // The run told in sentences instead of JSON lines.
   bool narrate = false;
 

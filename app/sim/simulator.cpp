@@ -134,7 +134,7 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
   if (!stop && shots && shots->failure()) stop = shots->failure();
   // Also after a failure: what the run saved is part of what went wrong.
   if (options.printPrefs) PrintPreferences(*session, out);
-  if (profile) profile->Write(out);
+  if (profile) profile->Write(out, options.profileFrames);
   return Finish(stop, streams);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,6 +160,29 @@ TEST(SimulatorRunOptions, ProfileTellsEachScenesFramesAndItsLoad) {
       EXPECT_NE(lines[i].find(part), std::string::npos) << part << " in " << lines[i];
   }
   EXPECT_EQ(RunSim({"--frames", "1", "--profile", "--narrate"}).status, 2);
+}
+
+// --profile-frames adds each scene's frames one by one after its line, the same frames in the
+// same order, so that two runs can be compared frame for frame.
+TEST(SimulatorRunOptions, ProfileFramesListsEveryFrameOfEachScene) {
+  const SimResult run = RunSim({"--script", "-", "--profile", "--profile-frames"},
+                               "launch\nframes 3\nclick ShelfButton\nframes 2\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = run.outLines();
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  EXPECT_TRUE(lines[0].starts_with(R"({"profile":{"scene":"Workbench",)")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with(R"({"frames":{"scene":"Workbench","t":[0.017,0.033,0.050,)"))
+      << lines[1];
+  EXPECT_TRUE(lines[3].starts_with(R"({"frames":{"scene":"Shelf","t":[)")) << lines[3];
+  for (const auto& line : {lines[1], lines[3]}) {
+    const auto count = [&](std::string_view key) {
+      const std::string list = line.substr(line.find(key));
+      return std::count(list.begin(), list.begin() + list.find(']'), ',') + 1;
+    };
+    EXPECT_EQ(count(R"("t":[)"), count(R"("logic_us":[)")) << line;
+    EXPECT_EQ(count(R"("t":[)"), count(R"("draw_list_us":[)")) << line;
+  }
+  EXPECT_EQ(RunSim({"--frames", "1", "--profile-frames"}).status, 2) << "without --profile";
 }
 
 }  // namespace

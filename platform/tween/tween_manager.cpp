@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
 #include "platform/tween/internal/tween_kinds.h"
@@ -254,7 +258,13 @@ struct Progress {
 // Time since the start; never negative, even on a clock carried over from the other one.
 inline double ElapsedAt(const TweenRecord& r, double now) {
   const double elapsed = now - r.startAt;
+#if defined(__SSE2__)
+  // One instruction where the compiler makes a compare and a branch: maxsd gives its second
+  // operand unless the first is greater, so NaN and -0 come out as 0, as below.
+  return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(elapsed), _mm_setzero_pd()));
+#else
   return elapsed > 0 ? elapsed : 0;
+#endif
 }
 
 // The whole reckoning of where a started tween is. Every frame's value comes from these steps;
@@ -323,6 +333,34 @@ inline bool StepSteady(const TweenRecord& r, double now) {
 
 }  // namespace
 
+// Inline in the walk, as a call costs as much as the rest of a rarer kind's frame.
+[[gnu::always_inline]] inline void TweenManager::Step(size_t i, double gameNow, double realNow) {
+  TweenRecord& r = records_[i];
+  if (!details_[i].life.alive()) {
+    MarkDead(i);
+    return;
+  }
+  Object& target = *r.target;
+  const bool realTime = r.has(kRealTime);
+  const double now = realTime ? realNow : gameNow;
+  if (!r.has(kStarted) && !TryStart(i, target, now)) return;
+  // TryStart may have run a callback that moved the records.
+  TweenRecord& started = records_[i];
+  const Progress progress = ProgressAt(started, details_[i], now);
+  if (started.has(kPlain) && progress.steady) SetSteady(i, now, progress.loop);
+  const TweenPoint at = PointOf(started, progress);
+  if (started.kind == TweenKind::kValue) {
+    SetValue(i, PathValue(started, details_[i], at));
+  } else {
+    ApplyToTarget(started, details_[i], target, at);
+  }
+  if (records_[i].has(kHasOnUpdate)) Invoke(i, &TweenCallbacks::onUpdate);
+  if (progress.done && !records_[i].has(kDead)) {
+    const float frameDelta = realTime ? time_.unscaledDeltaTime : time_.deltaTime;
+    finished_.push_back({i, frameDelta > 0 ? progress.overshoot / frameDelta : 0});
+  }
+}
+
 void TweenManager::Update() {
   const double gameNow = time_.time;
   const double realNow = time_.unscaledTime;
@@ -340,9 +378,9 @@ void TweenManager::Update() {
   // Tweens made by callbacks during this walk are appended and wait for the next frame. Only
   // the long way (Step) runs callbacks, so only it can move the records or end targets.
   const size_t count = records_.size();
-  const TweenRecord* records = records_.data();
-  for (size_t i = 0; i < count; ++i) {
-    const TweenRecord& r = records[i];
+  const TweenRecord* next = records_.data();
+  for (size_t i = 0; i < count; ++i, ++next) {
+    const TweenRecord& r = *next;
     const auto lane = static_cast<uint8_t>(r.flags & (kPlain | kRealTime));
     if (lane == kPlain) [[likely]] {
       if (gameNow < r.steadyUntil && StepSteady(r, gameNow)) [[likely]] {
@@ -355,8 +393,10 @@ void TweenManager::Update() {
     }
     if (r.has(kDead)) continue;
     Step(i, gameNow, realNow);
-    records = records_.data();
-    ForgetEndedTargets();
+    next = records_.data() + i;
+    if (Object::watchedEnds() != seenEnds_) [[unlikely]] {
+      ForgetEndedTargets();
+    }
   }
   RunCompletions();
   updating_ = false;
@@ -395,33 +435,6 @@ void TweenManager::SetSteady(size_t index, double now, int64_t loop) {
   r.steadyUntil = until;
   r.loop = static_cast<int32_t>(loop);
   r.flags = Backward(r, loop) ? r.flags | kBackward : r.flags & ~kBackward;
-}
-
-void TweenManager::Step(size_t i, double gameNow, double realNow) {
-  TweenRecord& r = records_[i];
-  if (!details_[i].life.alive()) {
-    MarkDead(i);
-    return;
-  }
-  Object& target = *r.target;
-  const bool realTime = r.has(kRealTime);
-  const double now = realTime ? realNow : gameNow;
-  if (!r.has(kStarted) && !TryStart(i, target, now)) return;
-  // TryStart may have run a callback that moved the records.
-  TweenRecord& started = records_[i];
-  const Progress progress = ProgressAt(started, details_[i], now);
-  if (started.has(kPlain) && progress.steady) SetSteady(i, now, progress.loop);
-  const TweenPoint at = PointOf(started, progress);
-  if (started.kind == TweenKind::kValue) {
-    SetValue(i, PathValue(started, details_[i], at));
-  } else {
-    ApplyToTarget(started, details_[i], target, at);
-  }
-  if (records_[i].has(kHasOnUpdate)) Invoke(i, &TweenCallbacks::onUpdate);
-  if (progress.done && !records_[i].has(kDead)) {
-    const float frameDelta = realTime ? time_.unscaledDeltaTime : time_.deltaTime;
-    finished_.push_back({i, frameDelta > 0 ? progress.overshoot / frameDelta : 0});
-  }
 }
 
 bool TweenManager::TryStart(size_t index, Object& target, double now) {

@@ -130,7 +130,8 @@ inline void ApplyPlain(TweenKind kind, Object& target, Vec3 value) {
 
 // Writes the tween's value at this point into the target. Value tweens have no target to write
 // to; the manager calls their setter. A shake keeps its current step in the detail record.
-inline void ApplyToTarget(const TweenRecord& r, TweenDetail& d, Object& target, TweenPoint at) {
+[[gnu::always_inline]] inline void ApplyToTarget(const TweenRecord& r, TweenDetail& d,
+                                                 Object& target, TweenPoint at) {
   using namespace tween_path;
   switch (r.kind) {
     case TweenKind::kMoveAxis: {

@@ -361,6 +361,9 @@ inline bool StepSteady(const TweenRecord& r, double now) {
   }
 }
 
+// Tweens ahead of the walk whose targets are fetched (Update).
+constexpr size_t kLookAhead = 16;
+
 void TweenManager::Update() {
   const double gameNow = time_.time;
   const double realNow = time_.unscaledTime;
@@ -381,6 +384,15 @@ void TweenManager::Update() {
   const TweenRecord* next = records_.data();
   for (size_t i = 0; i < count; ++i, ++next) {
     const TweenRecord& r = *next;
+    // A target's transform and its parent link lie past its first cache line (the vtable
+    // pointer, the life stamp, the id and the name come first). Fetching those lines a few
+    // tweens ahead keeps the walk from waiting on memory once the targets no longer fit in the
+    // cache; a hint only, harmless where a target is laid out otherwise.
+    if (i + kLookAhead < count) {
+      const auto* ahead = reinterpret_cast<const char*>(next[kLookAhead].target);
+      __builtin_prefetch(ahead + 64, 1);
+      __builtin_prefetch(ahead + 128, 1);
+    }
     const auto lane = static_cast<uint8_t>(r.flags & (kPlain | kRealTime));
     if (lane == kPlain) [[likely]] {
       if (gameNow < r.steadyUntil && StepSteady(r, gameNow)) [[likely]] {

@@ -22,7 +22,7 @@ void CloneContext::RetargetReferences() {
   refs_.clear();
   for (RefBase* ref : refs) {
     auto found = copies_.find(ref->target_);
-    if (found != copies_.end() && !ref->life_.expired()) ref->Reset(found->second);
+    if (found != copies_.end() && ref->life_.alive()) ref->Reset(found->second);
   }
 }
 

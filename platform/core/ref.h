@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <type_traits>
 
 #include "platform/core/object.h"
@@ -20,19 +20,19 @@ class RefBase {
   RefBase& operator=(const RefBase& other);
   ~RefBase();
 
-  Object* object() const { return life_.expired() ? nullptr : target_; }
+  Object* object() const { return life_.alive() ? target_ : nullptr; }
   bool empty() const { return object() == nullptr; }
 
  protected:
   void Reset(Object* target) {
     target_ = target;
-    life_ = target ? std::weak_ptr<char>(target->life_) : std::weak_ptr<char>();
+    life_ = target ? target->life() : LifeStamp();
   }
 
  private:
   friend class CloneContext;
   Object* target_ = nullptr;
-  std::weak_ptr<char> life_;
+  LifeStamp life_;
 };
 
 // Weak reference to a scene object or component. Reads as empty once the target is destroyed.

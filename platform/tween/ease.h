@@ -51,14 +51,30 @@ float EvaluateCurve(Ease ease, float t);
 // cost as much as the rest of a move's step.
 inline float Evaluate(Ease ease, float t) {
   // Endpoints are pinned rather than computed: cos(pi/2) and friends are not exact in floats.
-  if (!(t > 0)) return 0;
-  if (t >= 1) return 1;
+  if (!(t > 0)) [[unlikely]] {
+    return 0;
+  }
+  if (t >= 1) [[unlikely]] {
+    return 1;
+  }
   if (ease == Ease::kOutQuad) {
     const float u = 1 - t;  // the same steps as the table's Out<InQuad>, so the same result
     return 1 - u * u;
   }
   if (ease == Ease::kLinear) return t;
   return EvaluateCurve(ease, t);
+}
+
+// Evaluate for a t known to be within [0, 1], as the tween step has it in the middle of a loop:
+// the same result, with the default ease and linear spared the pinning of the ends, which their
+// formulas meet exactly.
+inline float EvaluateInside(Ease ease, float t) {
+  if (ease == Ease::kOutQuad) {
+    const float u = 1 - t;
+    return 1 - u * u;
+  }
+  if (ease == Ease::kLinear) return t;
+  return Evaluate(ease, t);
 }
 
 }  // namespace engine

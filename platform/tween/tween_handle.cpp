@@ -9,63 +9,76 @@ namespace engine {
 
 using namespace tween_flags;
 
+size_t TweenHandle::Index() const {
+  return manager_ ? manager_->IndexOf(id_) : TweenManager::kNotFound;
+}
+
 TweenHandle TweenHandle::SetEase(Ease ease) const {
-  if (TweenRecord* r = manager_ ? manager_->Find(id_) : nullptr) r->ease = ease;
+  if (const size_t i = Index(); i != TweenManager::kNotFound) manager_->records_[i].ease = ease;
   return *this;
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
-  TweenRecord* r = manager_ ? manager_->Find(id_) : nullptr;
-  if (r && !r->has(kStarted)) r->delay = SanitisedSeconds(seconds);
+  const size_t i = Index();
+  if (i != TweenManager::kNotFound && !manager_->records_[i].has(kStarted)) {
+    manager_->details_[i].delay = SanitisedSeconds(seconds);
+  }
   return *this;
 }
 
 TweenHandle TweenHandle::SetLoops(int loops, LoopType type) const {
-  if (TweenRecord* r = manager_ ? manager_->Find(id_) : nullptr) {
-    r->loops = loops < 0 ? -1 : std::max(loops, 1);
-    r->loopType = type;
+  if (const size_t i = Index(); i != TweenManager::kNotFound) {
+    manager_->details_[i].loops = loops < 0 ? -1 : std::max(loops, 1);
+    manager_->records_[i].loopType = type;
+    manager_->Refresh(i);  // the steady stretch ends with the run, and runs backwards in a yoyo
   }
   return *this;
 }
 
 TweenHandle TweenHandle::SetSpeedBased(bool speedBased) const {
-  TweenRecord* r = manager_ ? manager_->Find(id_) : nullptr;
-  if (r && !r->has(kStarted)) {
-    r->flags = speedBased ? r->flags | kSpeedBased : r->flags & ~kSpeedBased;
+  const size_t i = Index();
+  if (i != TweenManager::kNotFound && !manager_->records_[i].has(kStarted)) {
+    uint8_t& options = manager_->details_[i].options;
+    options =
+        speedBased ? options | tween_options::kSpeedBased : options & ~tween_options::kSpeedBased;
   }
   return *this;
 }
 
 TweenHandle TweenHandle::SetRealTime(bool realTime) const {
-  TweenRecord* r = manager_ ? manager_->Find(id_) : nullptr;
-  if (!r || r->has(kRealTime) == realTime) return *this;
+  const size_t i = Index();
+  if (i == TweenManager::kNotFound) return *this;
+  TweenRecord& r = manager_->records_[i];
+  if (r.has(kRealTime) == realTime) return *this;
   // Carry the readings over to the other clock so that the time already waited or run counts.
   const double shift = manager_->Now(realTime) - manager_->Now(!realTime);
-  r->createdAt += shift;
-  r->startAt += shift;
-  r->flags = realTime ? r->flags | kRealTime : r->flags & ~kRealTime;
+  manager_->details_[i].createdAt += shift;
+  r.startAt += shift;
+  r.flags = realTime ? r.flags | kRealTime : r.flags & ~kRealTime;
+  manager_->Refresh(i);  // the steady stretch was on the other clock
   return *this;
 }
 
 TweenHandle TweenHandle::OnStart(std::function<void()> callback) const {
-  TweenRecord* r = manager_ ? manager_->Find(id_) : nullptr;
-  if (!r) return *this;
-  if (callback) r->flags |= kHasOnStart;
-  manager_->CallbacksOf(*r).onStart = std::move(callback);
+  const size_t i = Index();
+  if (i == TweenManager::kNotFound) return *this;
+  if (callback) manager_->details_[i].options |= tween_options::kHasOnStart;
+  manager_->callbacks_[i].onStart = std::move(callback);
   return *this;
 }
 
 TweenHandle TweenHandle::OnUpdate(std::function<void()> callback) const {
-  TweenRecord* r = manager_ ? manager_->Find(id_) : nullptr;
-  if (!r) return *this;
-  if (callback) r->flags |= kHasOnUpdate;
-  manager_->CallbacksOf(*r).onUpdate = std::move(callback);
+  const size_t i = Index();
+  if (i == TweenManager::kNotFound) return *this;
+  if (callback) manager_->records_[i].flags |= kHasOnUpdate;
+  manager_->callbacks_[i].onUpdate = std::move(callback);
+  manager_->Refresh(i);
   return *this;
 }
 
 TweenHandle TweenHandle::OnComplete(std::function<void()> callback) const {
-  if (TweenRecord* r = manager_ ? manager_->Find(id_) : nullptr) {
-    manager_->CallbacksOf(*r).onComplete = std::move(callback);
+  if (const size_t i = Index(); i != TweenManager::kNotFound) {
+    manager_->callbacks_[i].onComplete = std::move(callback);
   }
   return *this;
 }
@@ -75,7 +88,7 @@ void TweenHandle::Kill() const {
 }
 
 bool TweenHandle::active() const {
-  return manager_ && manager_->Find(id_) != nullptr;
+  return Index() != TweenManager::kNotFound;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -45,6 +46,8 @@ class TweenHandle {
  private:
   friend class TweenManager;
   TweenHandle(TweenManager* manager, uint64_t id) : manager_(manager), id_(id) {}
+  // Where the tween is in its manager's lists, while it is neither completed nor killed.
+  size_t Index() const;
 
   TweenManager* manager_ = nullptr;
   uint64_t id_ = 0;

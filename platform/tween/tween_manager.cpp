@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
 #include "platform/tween/internal/tween_kinds.h"
@@ -24,29 +28,29 @@ int16_t SanitisedCount(int count) {
 TweenManager::TweenManager(const Time& time) : time_(time) {}
 TweenManager::~TweenManager() = default;
 
-TweenCallbacks& TweenManager::CallbacksOf(const TweenRecord& record) {
-  return callbacks_[static_cast<size_t>(&record - records_.data())];
-}
-
 // --- Creation ----------------------------------------------------------------------------------
 
 TweenHandle TweenManager::Add(TweenKind kind, Object& target, Vec3 to, float duration) {
   TweenRecord& r = records_.emplace_back();
-  r.target = Ref<Object>(target);
-  r.id = nextId_++;
+  r.target = &target;
   r.kind = kind;
-  r.to = to;
-  r.duration = SanitisedSeconds(duration);
-  r.createdAt = Now(false);
+  TweenDetail& d = details_.emplace_back();
+  d.id = nextId_++;
+  d.life = target.life();
+  d.duration = SanitisedSeconds(duration);
+  d.to = to;
+  d.createdAt = Now(false);
   callbacks_.emplace_back();
+  // So that its end is counted and the next update looks for the tweens it leaves behind.
+  target.MarkWatched();
   ++live_;
-  return {this, r.id};
+  return {this, d.id};
 }
 
 TweenHandle TweenManager::AddAxisMove(TweenKind kind, GameObject& target, int axis, float to,
                                       float duration) {
   TweenHandle handle = Add(kind, target, {to, 0, 0}, duration);
-  records_.back().axis = static_cast<uint8_t>(axis);
+  details_.back().axis = static_cast<uint8_t>(axis);
   return handle;
 }
 
@@ -84,31 +88,31 @@ TweenHandle TweenManager::LocalMoveZ(GameObject& target, float localZ, float dur
 TweenHandle TweenManager::Jump(GameObject& target, Vec3 worldPosition, float height, int jumps,
                                float duration) {
   TweenHandle handle = Add(TweenKind::kJump, target, worldPosition, duration);
-  records_.back().param = std::isfinite(height) ? height : 0;
-  records_.back().count = SanitisedCount(jumps);
+  details_.back().param = std::isfinite(height) ? height : 0;
+  details_.back().count = SanitisedCount(jumps);
   return handle;
 }
 
 TweenHandle TweenManager::Rotate(GameObject& target, Vec3 worldEuler, float duration,
                                  RotateMode mode) {
   TweenHandle handle = Add(TweenKind::kRotate, target, worldEuler, duration);
-  if (mode == RotateMode::kFullTurn) records_.back().flags |= kFullTurn;
+  if (mode == RotateMode::kFullTurn) details_.back().options |= tween_options::kFullTurn;
   return handle;
 }
 TweenHandle TweenManager::LocalRotate(GameObject& target, Vec3 localEuler, float duration,
                                       RotateMode mode) {
   TweenHandle handle = Add(TweenKind::kLocalRotate, target, localEuler, duration);
-  if (mode == RotateMode::kFullTurn) records_.back().flags |= kFullTurn;
+  if (mode == RotateMode::kFullTurn) details_.back().options |= tween_options::kFullTurn;
   return handle;
 }
 
 TweenHandle TweenManager::ShakeScale(GameObject& target, float duration, Vec3 strength, int vibrato,
                                      float randomness, bool fadeOut) {
   TweenHandle handle = Add(TweenKind::kShakeScale, target, strength, duration);
-  TweenRecord& r = records_.back();
-  r.count = SanitisedCount(vibrato);
-  r.param = randomness;
-  if (fadeOut) r.flags |= kFadeOut;
+  TweenDetail& d = details_.back();
+  d.count = SanitisedCount(vibrato);
+  d.param = randomness;
+  if (fadeOut) d.options |= tween_options::kFadeOut;
   return handle;
 }
 TweenHandle TweenManager::ShakeScale(GameObject& target, float duration, float strength,
@@ -149,36 +153,42 @@ double TweenManager::Now(bool realTime) const {
   return realTime ? time_.unscaledTime : time_.time;
 }
 
-TweenRecord* TweenManager::Find(uint64_t id) {
-  return const_cast<TweenRecord*>(std::as_const(*this).Find(id));
-}
-
-const TweenRecord* TweenManager::Find(uint64_t id) const {
+size_t TweenManager::IndexOf(uint64_t id) const {
   auto found =
-      std::lower_bound(records_.begin(), records_.end(), id,
-                       [](const TweenRecord& r, uint64_t wanted) { return r.id < wanted; });
-  if (found == records_.end() || found->id != id || found->has(kDead)) return nullptr;
-  return &*found;
+      std::lower_bound(details_.begin(), details_.end(), id,
+                       [](const TweenDetail& d, uint64_t wanted) { return d.id < wanted; });
+  if (found == details_.end() || found->id != id) return kNotFound;
+  const auto index = static_cast<size_t>(found - details_.begin());
+  return records_[index].has(kDead) ? kNotFound : index;
 }
 
-bool TweenManager::Owns(const TweenRecord& record, const GameObject& target) {
-  const Object* object = record.target.get();
-  if (!object) return false;
-  if (record.kind == TweenKind::kFade || record.kind == TweenKind::kFill) {
-    return &static_cast<const Component*>(object)->gameObject() == &target;
+bool TweenManager::Owns(size_t index, const GameObject& target) const {
+  const TweenRecord& r = records_[index];
+  if (!details_[index].life.alive()) return false;
+  if (r.kind == TweenKind::kFade || r.kind == TweenKind::kFill) {
+    return &static_cast<const Component*>(r.target)->gameObject() == &target;
   }
-  return object == &target;
+  return r.target == &target;
+}
+
+void TweenManager::Refresh(size_t index) {
+  TweenRecord& r = records_[index];
+  const TweenDetail& d = details_[index];
+  const bool plain = r.has(kStarted) && !r.has(kDead) && !r.has(kHasOnUpdate) &&
+                     IsPlainKind(r.kind) && d.duration > 0 && d.life.alive();
+  r.flags = plain ? r.flags | kPlain : r.flags & ~kPlain;
+  r.steadyUntil = -INFINITY;  // found anew by the next frame
 }
 
 void TweenManager::Kill(const GameObject& target) {
   for (size_t i = 0; i < records_.size(); ++i) {
-    if (!records_[i].has(kDead) && Owns(records_[i], target)) MarkDead(i);
+    if (!records_[i].has(kDead) && Owns(i, target)) MarkDead(i);
   }
 }
 
 void TweenManager::Kill(TweenHandle tween) {
   if (tween.manager_ != this) return;
-  if (const TweenRecord* r = Find(tween.id_)) MarkDead(static_cast<size_t>(r - records_.data()));
+  if (const size_t i = IndexOf(tween.id_); i != kNotFound) MarkDead(i);
 }
 
 void TweenManager::KillAll() {
@@ -188,19 +198,22 @@ void TweenManager::KillAll() {
     return;
   }
   records_.clear();
+  details_.clear();
   callbacks_.clear();
   live_ = dead_ = 0;
 }
 
 bool TweenManager::IsTweening(const GameObject& target) const {
-  return std::any_of(records_.begin(), records_.end(),
-                     [&](const TweenRecord& r) { return !r.has(kDead) && Owns(r, target); });
+  for (size_t i = 0; i < records_.size(); ++i) {
+    if (!records_[i].has(kDead) && Owns(i, target)) return true;
+  }
+  return false;
 }
 
 void TweenManager::MarkDead(size_t index) {
   TweenRecord& r = records_[index];
   if (r.has(kDead)) return;
-  r.flags |= kDead;
+  r.flags = static_cast<uint8_t>((r.flags | kDead) & ~kPlain);
   --live_;
   ++dead_;
   // Captured state goes now; a callback that is running was moved out before it was called.
@@ -216,11 +229,13 @@ void TweenManager::SweepIfWorthIt() {
     if (records_[i].has(kDead)) continue;
     if (kept != i) {
       records_[kept] = records_[i];
+      details_[kept] = details_[i];
       callbacks_[kept] = std::move(callbacks_[i]);
     }
     ++kept;
   }
   records_.resize(kept);
+  details_.resize(kept);
   callbacks_.resize(kept);
   dead_ = 0;
 }
@@ -230,28 +245,45 @@ void TweenManager::SweepIfWorthIt() {
 namespace {
 
 // Where a started tween is at this clock reading: the loop, the raw progress through it, and
-// whether (and by how much) it has run past its end.
+// whether (and by how much) it has run past its end. `steady`: in the middle of the loop, with
+// neither end's clock tolerance applied (TweenManager::SetSteady).
 struct Progress {
   int64_t loop = 0;
   float t = 1;
   bool done = false;
+  bool steady = false;
   double overshoot = 0;
 };
 
-inline Progress ProgressAt(const TweenRecord& r, double now) {
+// Time since the start; never negative, even on a clock carried over from the other one.
+inline double ElapsedAt(const TweenRecord& r, double now) {
+  const double elapsed = now - r.startAt;
+#if defined(__SSE2__)
+  // One instruction where the compiler makes a compare and a branch: maxsd gives its second
+  // operand unless the first is greater, so NaN and -0 come out as 0, as below.
+  return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(elapsed), _mm_setzero_pd()));
+#else
+  return elapsed > 0 ? elapsed : 0;
+#endif
+}
+
+// The whole reckoning of where a started tween is. Every frame's value comes from these steps;
+// a steady stretch only spares repeating the ones whose outcome it knows.
+inline Progress ProgressAt(const TweenRecord& r, const TweenDetail& d, double now) {
   Progress p;
-  const double elapsed = std::max(0.0, now - r.startAt);
-  if (r.duration <= 0) {
-    p.done = r.loops >= 0;
-    p.loop = p.done ? r.loops - 1 : 0;
+  const double elapsed = ElapsedAt(r, now);
+  const double duration = d.duration;
+  if (duration <= 0) {
+    p.done = d.loops >= 0;
+    p.loop = p.done ? d.loops - 1 : 0;
     p.overshoot = elapsed;
     return p;
   }
-  if (r.loops >= 0) {
-    const double total = static_cast<double>(r.duration) * r.loops;
+  if (d.loops >= 0) {
+    const double total = duration * d.loops;
     if (Time::Reached(elapsed, total)) {
       p.done = true;
-      p.loop = r.loops - 1;
+      p.loop = d.loops - 1;
       p.overshoot = elapsed - total;
       return p;
     }
@@ -262,52 +294,120 @@ inline Progress ProgressAt(const TweenRecord& r, double now) {
   const double t = laps - static_cast<double>(p.loop);
   // Within the clock tolerance of a loop's end, show that end exactly rather than a hair into
   // the next loop.
-  if (p.loop >= 1 && t * r.duration < Time::kEpsilon) {
+  if (p.loop >= 1 && t * duration < Time::kEpsilon) {
     p.loop -= 1;
-  } else if ((1 - t) * r.duration >= Time::kEpsilon) {
+  } else if ((1 - t) * duration >= Time::kEpsilon) {
     p.t = static_cast<float>(t);
+    p.steady = true;
   }
   return p;
 }
 
+inline bool Backward(const TweenRecord& r, int64_t loop) {
+  return r.loopType == LoopType::kYoyo && (loop & 1) != 0;
+}
+
 inline TweenPoint PointOf(const TweenRecord& r, const Progress& p) {
-  const bool backward = r.loopType == LoopType::kYoyo && (p.loop & 1) != 0;
-  return {p.loop, Evaluate(r.ease, backward ? 1 - p.t : p.t)};
+  return {p.loop, Evaluate(r.ease, Backward(r, p.loop) ? 1 - p.t : p.t)};
+}
+
+// The frame of a plain tween (kPlain) inside its steady stretch: the same value as the whole
+// reckoning gives, from the fraction of the loop alone. False, having changed nothing, when the
+// value is exactly `to`, which only the long way knows.
+inline bool StepSteady(const TweenRecord& r, double now) {
+  const double laps = ElapsedAt(r, now) * r.inverseDuration;
+  const auto t = static_cast<float>(laps - static_cast<double>(r.loop));
+  Vec3 value;
+  if (!PathValueInside(r, {r.loop, EvaluateInside(r.ease, r.has(kBackward) ? 1 - t : t)}, value))
+      [[unlikely]] {
+    return false;
+  }
+  // The commonest kind first, spared the jump through the table of kinds.
+  if (r.kind == TweenKind::kMove) [[likely]] {
+    tween_path::SetWorldPosition(static_cast<GameObject&>(*r.target), value);
+  } else {
+    ApplyPlain(r.kind, *r.target, value);
+  }
+  return true;
 }
 
 }  // namespace
+
+// Inline in the walk, as a call costs as much as the rest of a rarer kind's frame.
+[[gnu::always_inline]] inline void TweenManager::Step(size_t i, double gameNow, double realNow) {
+  TweenRecord& r = records_[i];
+  if (!details_[i].life.alive()) {
+    MarkDead(i);
+    return;
+  }
+  Object& target = *r.target;
+  const bool realTime = r.has(kRealTime);
+  const double now = realTime ? realNow : gameNow;
+  if (!r.has(kStarted) && !TryStart(i, target, now)) return;
+  // TryStart may have run a callback that moved the records.
+  TweenRecord& started = records_[i];
+  const Progress progress = ProgressAt(started, details_[i], now);
+  if (started.has(kPlain) && progress.steady) SetSteady(i, now, progress.loop);
+  const TweenPoint at = PointOf(started, progress);
+  if (started.kind == TweenKind::kValue) {
+    SetValue(i, PathValue(started, details_[i], at));
+  } else {
+    ApplyToTarget(started, details_[i], target, at);
+  }
+  if (records_[i].has(kHasOnUpdate)) Invoke(i, &TweenCallbacks::onUpdate);
+  if (progress.done && !records_[i].has(kDead)) {
+    const float frameDelta = realTime ? time_.unscaledDeltaTime : time_.deltaTime;
+    finished_.push_back({i, frameDelta > 0 ? progress.overshoot / frameDelta : 0});
+  }
+}
+
+// Tweens ahead of the walk whose targets are fetched (Update).
+constexpr size_t kLookAhead = 16;
 
 void TweenManager::Update() {
   const double gameNow = time_.time;
   const double realNow = time_.unscaledTime;
   updating_ = true;
   finished_.clear();
-  // Tweens made by callbacks during this walk are appended and wait for the next frame.
+  // A steady stretch runs forwards from the reading it was found at: a clock set back (a
+  // negative time scale, say) leaves none standing.
+  if (!(gameNow >= lastGameNow_ && realNow >= lastRealNow_)) {
+    for (TweenRecord& r : records_)
+      r.steadyUntil = -INFINITY;
+  }
+  lastGameNow_ = gameNow;
+  lastRealNow_ = realNow;
+  ForgetEndedTargets();
+  // Tweens made by callbacks during this walk are appended and wait for the next frame. Only
+  // the long way (Step) runs callbacks, so only it can move the records or end targets.
   const size_t count = records_.size();
-  for (size_t i = 0; i < count; ++i) {
-    TweenRecord& r = records_[i];
+  const TweenRecord* next = records_.data();
+  for (size_t i = 0; i < count; ++i, ++next) {
+    const TweenRecord& r = *next;
+    // A target's transform and its parent link lie past its first cache line (the vtable
+    // pointer, the life stamp, the id and the name come first). Fetching those lines a few
+    // tweens ahead keeps the walk from waiting on memory once the targets no longer fit in the
+    // cache; a hint only, harmless where a target is laid out otherwise.
+    if (i + kLookAhead < count) {
+      const auto* ahead = reinterpret_cast<const char*>(next[kLookAhead].target);
+      __builtin_prefetch(ahead + 64, 1);
+      __builtin_prefetch(ahead + 128, 1);
+    }
+    const auto lane = static_cast<uint8_t>(r.flags & (kPlain | kRealTime));
+    if (lane == kPlain) [[likely]] {
+      if (gameNow < r.steadyUntil && StepSteady(r, gameNow)) [[likely]] {
+        continue;
+      }
+    } else if (lane == (kPlain | kRealTime)) {
+      if (realNow < r.steadyUntil && StepSteady(r, realNow)) [[likely]] {
+        continue;
+      }
+    }
     if (r.has(kDead)) continue;
-    Object* target = r.target.get();
-    if (!target) {
-      MarkDead(i);
-      continue;
-    }
-    const bool realTime = r.has(kRealTime);
-    const double now = realTime ? realNow : gameNow;
-    if (!r.has(kStarted) && !TryStart(i, *target, now)) continue;
-    // TryStart may have run a callback that moved the records.
-    TweenRecord& started = records_[i];
-    const Progress progress = ProgressAt(started, now);
-    const TweenPoint at = PointOf(started, progress);
-    if (started.kind == TweenKind::kValue) {
-      SetValue(i, PathValue(started, at));
-    } else {
-      ApplyToTarget(started, *target, at);
-    }
-    if (records_[i].has(kHasOnUpdate)) Invoke(i, &TweenCallbacks::onUpdate);
-    if (progress.done && !records_[i].has(kDead)) {
-      const float frameDelta = realTime ? time_.unscaledDeltaTime : time_.deltaTime;
-      finished_.push_back({i, frameDelta > 0 ? progress.overshoot / frameDelta : 0});
+    Step(i, gameNow, realNow);
+    next = records_.data() + i;
+    if (Object::watchedEnds() != seenEnds_) [[unlikely]] {
+      ForgetEndedTargets();
     }
   }
   RunCompletions();
@@ -315,24 +415,60 @@ void TweenManager::Update() {
   SweepIfWorthIt();
 }
 
+void TweenManager::ForgetEndedTargets() {
+  // The short way reads targets without asking whether they live; it may, because every
+  // target that ends is counted (Object::MarkWatched) and its tweens lose kPlain here before
+  // the walk reaches them. Ends are rare, so looking through the list then is cheap.
+  if (Object::watchedEnds() == seenEnds_) return;
+  seenEnds_ = Object::watchedEnds();
+  for (size_t i = 0; i < records_.size(); ++i) {
+    if (records_[i].has(kPlain) && !details_[i].life.alive()) records_[i].flags &= ~kPlain;
+  }
+}
+
+void TweenManager::SetSteady(size_t index, double now, int64_t loop) {
+  TweenRecord& r = records_[index];
+  const TweenDetail& d = details_[index];
+  r.steadyUntil = -INFINITY;
+  if (loop > INT32_MAX) return;
+  // Every test of the reckoning (the run's end, the loop, the tolerance at either end of the
+  // loop) turns once as the clock moves on, since every step of it rounds monotonically; so the
+  // readings at which all of them come out as at `now` form one stretch. Its end is estimated
+  // a little early, then checked at the last reading before it: if that one is steady in the
+  // same loop, so is every reading from `now` up to it.
+  const double duration = d.duration;
+  double end = (static_cast<double>(loop + 1) - Time::kEpsilon / duration) / r.inverseDuration;
+  if (d.loops >= 0) end = std::min(end, duration * d.loops - Time::kEpsilon);
+  end -= 1e-9 * end;
+  const double until = r.startAt + end;
+  if (!(until > now)) return;
+  const Progress last = ProgressAt(r, d, std::nextafter(until, -INFINITY));
+  if (!last.steady || last.loop != loop) return;
+  r.steadyUntil = until;
+  r.loop = static_cast<int32_t>(loop);
+  r.flags = Backward(r, loop) ? r.flags | kBackward : r.flags & ~kBackward;
+}
+
 bool TweenManager::TryStart(size_t index, Object& target, double now) {
   TweenRecord& r = records_[index];
+  TweenDetail& d = details_[index];
   // The clock has to have moved since the tween was made: one made earlier in this frame waits
   // for the next.
-  if (!(now > r.createdAt) || !Time::Reached(now, r.createdAt + r.delay)) return false;
-  r.startAt = r.createdAt + r.delay;  // the delay's slot is free from here on
-  BeginPath(r, target);
-  if (r.has(kSpeedBased) && !IsShake(r.kind)) {
-    const float speed = r.duration;
-    r.duration = speed > 0 ? SanitisedSeconds(PathLength(r) / speed) : 0;
+  if (!(now > d.createdAt) || !Time::Reached(now, d.createdAt + d.delay)) return false;
+  r.startAt = d.createdAt + d.delay;  // the delay's slot is free from here on
+  BeginPath(r, d, target);
+  if (d.has(tween_options::kSpeedBased) && !IsShake(r.kind)) {
+    const float speed = d.duration;
+    d.duration = speed > 0 ? SanitisedSeconds(PathLength(r) / speed) : 0;
   }
-  r.inverseDuration = r.duration > 0 ? 1 / r.duration : 0;
+  const float seconds = d.duration;
+  r.inverseDuration = seconds > 0 ? 1 / seconds : 0;
   r.flags |= kStarted;
-  if (!r.has(kHasOnStart)) return true;
+  Refresh(index);
+  if (!d.has(tween_options::kHasOnStart)) return true;
   Invoke(index, &TweenCallbacks::onStart);
   return !records_[index].has(kDead);
 }
-
 void TweenManager::Invoke(size_t index, std::function<void()> TweenCallbacks::*which) {
   // Moved out while it runs: the callback may kill its own tween (clearing the slot) or make new
   // tweens (moving the slots), and must not be destroyed or moved mid-call.

@@ -20,6 +20,7 @@ struct Time;
 // How tweens are stored is the manager's own business (internal/tween_record.h).
 enum class TweenKind : uint8_t;
 struct TweenRecord;
+struct TweenDetail;
 struct TweenCallbacks;
 
 // Runs every active tween once per frame, after the routines.
@@ -101,15 +102,24 @@ class TweenManager {
     double overshoot;  // how far past its end, as a share of the frame
   };
 
+  static constexpr size_t kNotFound = SIZE_MAX;
+
   TweenHandle Add(TweenKind kind, Object& target, Vec3 to, float duration);
   TweenHandle AddAxisMove(TweenKind kind, GameObject& target, int axis, float to, float duration);
   double Now(bool realTime) const;
-  // Binary search: records stay in id order.
-  TweenRecord* Find(uint64_t id);
-  const TweenRecord* Find(uint64_t id) const;
-  TweenCallbacks& CallbacksOf(const TweenRecord& record);
-  static bool Owns(const TweenRecord& record, const GameObject& target);
+  // The index of a tween neither completed nor killed, by binary search (records stay in id
+  // order), or kNotFound.
+  size_t IndexOf(uint64_t id) const;
+  bool Owns(size_t index, const GameObject& target) const;
+  // Sets or clears the record's kPlain flag after anything it depends on has changed.
+  void Refresh(size_t index);
 
+  // Clears kPlain from the tweens whose targets have ended since it last looked.
+  void ForgetEndedTargets();
+  // Finds the steady stretch of a plain tween from this reading on, in this loop, if it has one.
+  void SetSteady(size_t index, double now, int64_t loop);
+  // The frame of one tween the long way: any kind, state and callbacks.
+  void Step(size_t index, double gameNow, double realNow);
   bool TryStart(size_t index, Object& target, double now);
   // Calls one of the tween's callbacks; the tween may be killed or more made while it runs.
   void Invoke(size_t index, std::function<void()> TweenCallbacks::*which);
@@ -119,10 +129,15 @@ class TweenManager {
   void SweepIfWorthIt();
 
   const Time& time_;
+  // One tween is the same index of the three (internal/tween_record.h).
   std::vector<TweenRecord> records_;
-  std::vector<TweenCallbacks> callbacks_;  // parallel to records_
-  std::vector<Finished> finished_;         // reused frame to frame
+  std::vector<TweenDetail> details_;
+  std::vector<TweenCallbacks> callbacks_;
+  std::vector<Finished> finished_;  // reused frame to frame
   uint64_t nextId_ = 1;
+  uint64_t seenEnds_ = 0;   // Object::watchedEnds() when ForgetEndedTargets last looked
+  double lastGameNow_ = 0;  // the clocks at the last update
+  double lastRealNow_ = 0;
   size_t live_ = 0;
   size_t dead_ = 0;
   bool updating_ = false;

@@ -139,6 +139,31 @@ TEST(References, ReadEmptyOnceTheTargetIsDestroyed) {
   EXPECT_EQ(ref.get(), nullptr);
 }
 
+TEST(References, StayEmptyWhateverLaterTakesTheTargetsPlace) {
+  kit::Fixture f;
+  auto& gone = f.Object("Gone").object();
+  engine::Ref<GameObject> ref = gone;
+  f.engine().Destroy(gone);
+  f.Frame();
+  // New objects take the places the old one freed; none of them is what the reference meant.
+  std::vector<engine::Ref<GameObject>> fresh;
+  for (int i = 0; i < 50; ++i)
+    fresh.push_back(f.Object("New" + std::to_string(i)).object());
+  EXPECT_FALSE(ref);
+  for (const auto& r : fresh)
+    EXPECT_TRUE(r);
+
+  // Outside any scene: ended by its destructor; a copy has a life of its own.
+  struct Loose : engine::Object {};
+  auto original = std::make_unique<Loose>();
+  Loose copy = *original;
+  engine::Ref<engine::Object> toOriginal = *original, toCopy = copy;
+  original.reset();
+  EXPECT_FALSE(toOriginal);
+  EXPECT_TRUE(toCopy);
+  EXPECT_TRUE(copy.alive());
+}
+
 // A component that points at another object, to see where a copy's reference lands.
 struct Pointer : engine::Behaviour<Pointer> {
   engine::Ref<GameObject> target;

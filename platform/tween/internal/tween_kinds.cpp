@@ -19,9 +19,9 @@ float ShortestTurn(float degrees) {
 
 }  // namespace
 
-void BeginPath(TweenRecord& r, Object& target) {
+void BeginPath(TweenRecord& r, TweenDetail& d, Object& target) {
   if (r.kind == TweenKind::kValue) {
-    r.delta = r.to - r.from;
+    r.delta = d.to - r.from;
     return;
   }
   if (r.kind == TweenKind::kFade) {
@@ -41,14 +41,14 @@ void BeginPath(TweenRecord& r, Object& target) {
         break;
       case TweenKind::kMoveAxis: {
         Vec3 world = WorldPositionOf(object);
-        r.from.x = AxisOf(world, r.axis);
+        r.from.x = AxisOf(world, d.axis);
         break;
       }
       case TweenKind::kLocalMove:
         r.from = object.localPosition;
         break;
       case TweenKind::kLocalMoveAxis:
-        r.from.x = AxisOf(object.localPosition, r.axis);
+        r.from.x = AxisOf(object.localPosition, d.axis);
         break;
       case TweenKind::kRotate:
         r.from = object.eulerAngles();
@@ -63,13 +63,13 @@ void BeginPath(TweenRecord& r, Object& target) {
   }
   if (IsShake(r.kind)) {
     r.delta = {};  // a shake oscillates around its start; `to` holds its strength
-    r.count = static_cast<int16_t>(ShakeSteps(r.count, r.duration));
-    r.shakeStep = ShakeStep::None();
+    d.count = static_cast<int16_t>(ShakeSteps(d.count, d.duration));
+    d.shakeStep = ShakeStep::None();
     return;
   }
-  r.delta = r.to - r.from;
+  r.delta = d.to - r.from;
   const bool rotation = r.kind == TweenKind::kRotate || r.kind == TweenKind::kLocalRotate;
-  if (rotation && !r.has(tween_flags::kFullTurn)) {
+  if (rotation && !d.has(tween_options::kFullTurn)) {
     r.delta = {ShortestTurn(r.delta.x), ShortestTurn(r.delta.y), ShortestTurn(r.delta.z)};
   }
 }

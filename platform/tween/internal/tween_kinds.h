@@ -25,7 +25,7 @@ struct TweenPoint {
 // Reads the start values from the target and works out the change along the path. A shake
 // also settles its number of steps, now that its duration is known, and from here on keeps
 // its current step where the delay was.
-void BeginPath(TweenRecord& record, Object& target);
+void BeginPath(TweenRecord& record, TweenDetail& detail, Object& target);
 
 // Length of the path in the tween's own units, for speed-based tweens. Shakes have no path, so
 // their duration stays as given.
@@ -59,77 +59,107 @@ inline float ArcHeight(float eased, int jumps) {
   return 4 * u * (1 - u);
 }
 
-inline ShakeShape ShapeOf(const TweenRecord& r) {
-  return {.seed = r.id,
-          .steps = r.count,
-          .randomness = r.param,
-          .fadeOut = r.has(tween_flags::kFadeOut),
+inline ShakeShape ShapeOf(const TweenRecord& r, const TweenDetail& d) {
+  return {.seed = d.id,
+          .steps = d.count,
+          .randomness = d.param,
+          .fadeOut = d.has(tween_options::kFadeOut),
           .planar = r.kind == TweenKind::kShakeScale};
 }
 
-inline Vec3 ShakeAt(TweenRecord& r, float eased) {
-  return ShakeOffset(ShapeOf(r), r.to, std::clamp(eased, 0.0f, 1.0f), r.shakeStep);
+inline Vec3 ShakeAt(const TweenRecord& r, TweenDetail& d, float eased) {
+  return ShakeOffset(ShapeOf(r, d), d.to, std::clamp(eased, 0.0f, 1.0f), d.shakeStep);
 }
 
 }  // namespace tween_path
 
+// The value at a point of the path, short of the ends: false, leaving `value` alone, at the end
+// of a forward run, where the value is exactly `to` (PathValue).
+inline bool PathValueInside(const TweenRecord& r, TweenPoint at, Vec3& value) {
+  // Incremental loops carry on from where the last one ended; the others run from `from`. The
+  // two ways are the same sum, laps being 0 for the others.
+  if (r.loopType == LoopType::kIncremental) [[unlikely]] {
+    const auto laps = static_cast<float>(at.loop);
+    if (laps == 0 && at.eased == 1) return false;
+    value = r.from + r.delta * (laps + at.eased);
+    return true;
+  }
+  if (at.eased == 1) [[unlikely]] {
+    return false;
+  }
+  value = r.from + r.delta * (0.0f + at.eased);
+  return true;
+}
+
 // The value at a point of the path: lands exactly on `to` at the end of a forward run and
 // exactly on `from` at the end of a backward one.
-inline Vec3 PathValue(const TweenRecord& r, TweenPoint at) {
-  const float laps = r.loopType == LoopType::kIncremental ? static_cast<float>(at.loop) : 0.0f;
-  if (laps == 0 && at.eased == 1) return r.to;
-  return r.from + r.delta * (laps + at.eased);
+inline Vec3 PathValue(const TweenRecord& r, const TweenDetail& d, TweenPoint at) {
+  Vec3 value;
+  return PathValueInside(r, at, value) ? value : d.to;
+}
+
+// Writes a value of one of the plain kinds (IsPlainKind) into the target.
+inline void ApplyPlain(TweenKind kind, Object& target, Vec3 value) {
+  using namespace tween_path;
+  switch (kind) {
+    case TweenKind::kScale:
+      static_cast<GameObject&>(target).localScale = value;
+      break;
+    case TweenKind::kMove:
+      SetWorldPosition(static_cast<GameObject&>(target), value);
+      break;
+    case TweenKind::kLocalMove:
+      static_cast<GameObject&>(target).localPosition = value;
+      break;
+    case TweenKind::kRotate:
+      static_cast<GameObject&>(target).SetEulerAngles(value);
+      break;
+    case TweenKind::kLocalRotate:
+      static_cast<GameObject&>(target).localEulerAngles = value;
+      break;
+    case TweenKind::kFade:
+      static_cast<Graphic&>(target).color.a = std::clamp(value.x, 0.0f, 1.0f);
+      break;
+    case TweenKind::kFill:
+      static_cast<Image&>(target).SetFillAmount(value.x);
+      break;
+    default:
+      break;
+  }
 }
 
 // Writes the tween's value at this point into the target. Value tweens have no target to write
-// to; the manager calls their setter. A shake keeps its current step in the record.
-inline void ApplyToTarget(TweenRecord& r, Object& target, TweenPoint at) {
+// to; the manager calls their setter. A shake keeps its current step in the detail record.
+[[gnu::always_inline]] inline void ApplyToTarget(const TweenRecord& r, TweenDetail& d,
+                                                 Object& target, TweenPoint at) {
   using namespace tween_path;
   switch (r.kind) {
-    case TweenKind::kScale:
-      static_cast<GameObject&>(target).localScale = PathValue(r, at);
-      break;
-    case TweenKind::kMove:
-      SetWorldPosition(static_cast<GameObject&>(target), PathValue(r, at));
-      break;
     case TweenKind::kMoveAxis: {
       auto& object = static_cast<GameObject&>(target);
       Vec3 world = WorldPositionOf(object);
-      AxisOf(world, r.axis) = PathValue(r, at).x;
+      AxisOf(world, d.axis) = PathValue(r, d, at).x;
       SetWorldPosition(object, world);
       break;
     }
-    case TweenKind::kLocalMove:
-      static_cast<GameObject&>(target).localPosition = PathValue(r, at);
-      break;
     case TweenKind::kLocalMoveAxis:
-      AxisOf(static_cast<GameObject&>(target).localPosition, r.axis) = PathValue(r, at).x;
+      AxisOf(static_cast<GameObject&>(target).localPosition, d.axis) = PathValue(r, d, at).x;
       break;
     case TweenKind::kJump: {
-      Vec3 world = PathValue(r, at);
-      world.y += r.param * ArcHeight(at.eased, r.count);
+      Vec3 world = PathValue(r, d, at);
+      world.y += d.param * ArcHeight(at.eased, d.count);
       SetWorldPosition(static_cast<GameObject&>(target), world);
       break;
     }
-    case TweenKind::kRotate:
-      static_cast<GameObject&>(target).SetEulerAngles(PathValue(r, at));
-      break;
-    case TweenKind::kLocalRotate:
-      static_cast<GameObject&>(target).localEulerAngles = PathValue(r, at);
-      break;
-    case TweenKind::kFade:
-      static_cast<Graphic&>(target).color.a = std::clamp(PathValue(r, at).x, 0.0f, 1.0f);
-      break;
-    case TweenKind::kFill:
-      static_cast<Image&>(target).SetFillAmount(PathValue(r, at).x);
-      break;
     case TweenKind::kShakeScale:
-      static_cast<GameObject&>(target).localScale = r.from + ShakeAt(r, at.eased);
+      static_cast<GameObject&>(target).localScale = r.from + ShakeAt(r, d, at.eased);
       break;
     case TweenKind::kShakeRotation:
-      static_cast<GameObject&>(target).localEulerAngles.z = r.from.z + ShakeAt(r, at.eased).x;
+      static_cast<GameObject&>(target).localEulerAngles.z = r.from.z + ShakeAt(r, d, at.eased).x;
       break;
     case TweenKind::kValue:
+      break;
+    default:
+      ApplyPlain(r.kind, target, PathValue(r, d, at));
       break;
   }
 }

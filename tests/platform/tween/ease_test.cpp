@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,22 @@ TEST(Ease, InOutFormsTurnAtTheMiddleAndAreSymmetric) {
     const auto inOut = static_cast<Ease>(i + 2);
     EXPECT_NEAR(Evaluate(inOut, 0.5f), 0.5f, 1e-6f) << "ease " << i + 2;
     EXPECT_NEAR(Evaluate(inOut, 0.2f), 1 - Evaluate(inOut, 0.8f), 1e-5f) << "ease " << i + 2;
+  }
+}
+
+// The tween step's form for a t it knows to be within [0, 1] must agree with Evaluate to the bit
+// (zero's sign included), ends and the floats next to them most of all.
+TEST(Ease, TheFormForATWithinRangeAgreesToTheBit) {
+  std::vector<float> ts = {0, 1, std::nextafter(0.0f, 1.0f), std::nextafter(1.0f, 0.0f), 0.5f};
+  for (int i = 1; i < 1000; ++i)
+    ts.push_back(static_cast<float>(i) / 1000);
+  for (int i = 0; i <= engine::kEaseCount; ++i) {  // one past the end: the linear fallback
+    const auto ease = static_cast<Ease>(i);
+    for (const float t : ts) {
+      const float inside = engine::EvaluateInside(ease, t), full = Evaluate(ease, t);
+      EXPECT_EQ(std::bit_cast<uint32_t>(inside), std::bit_cast<uint32_t>(full))
+          << "ease " << i << " at " << t;
+    }
   }
 }
 

@@ -84,6 +84,30 @@ TEST(TweenLifetime, TweensOfDestroyedTargetsAreDroppedSilently) {
   EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
+TEST(TweenLifetime, AComponentDestroyedOnItsOwnDropsItsTweensAtTheNextUpdate) {
+  kit::Fixture f;
+  auto& tweens = f.engine().tweens();
+  GameObject& box = f.Object("Box").Picture("box", {1, 1});
+  auto& image = *box.GetComponent<engine::Image>();
+  bool fadeCompleted = false, moveCompleted = false;
+  auto fade = tweens.Fade(image, 0, 0.5f).SetLoops(2, LoopType::kYoyo).OnComplete([&] {
+    fadeCompleted = true;
+  });
+  tweens.Move(box, {1, 1, 0}, 0.5f).OnComplete([&] { moveCompleted = true; });
+  f.Frames(10);  // both well into their runs
+  f.engine().Destroy(image);
+  f.Frame();  // the picture goes at the end of this frame
+  EXPECT_EQ(tweens.activeCount(), 2u) << "counted until an update finds the target gone";
+  EXPECT_TRUE(fade.active());
+  f.Frame();
+  EXPECT_EQ(tweens.activeCount(), 1u);
+  EXPECT_FALSE(fade.active());
+  f.Frames(60);
+  EXPECT_FALSE(fadeCompleted);
+  EXPECT_TRUE(moveCompleted);
+  EXPECT_EQ(box.localPosition, Vec3(1, 1, 0));
+}
+
 TEST(TweenLifetime, CallbacksMayKillAndCreateTweens) {
   kit::Fixture f;
   auto& tweens = f.engine().tweens();

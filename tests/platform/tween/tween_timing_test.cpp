@@ -219,3 +219,132 @@ TEST(TweenTiming, AZeroOrNegativeDurationLandsOnTheNextFrame) {
 }
 
 }  // namespace
+
+// Most frames of a plain tween go a short way that reckons only the fraction of its loop; an
+// update callback sends a tween the long way on every frame. Twins, one each way, must agree to
+// the bit on every frame: across loop ends, uneven frames, a clock that runs backwards for a
+// while, and a switch to real time in the middle of a run.
+TEST(TweenTiming, TheShortWayGivesTheLongWaysValuesOnEveryFrame) {
+  using Start = std::function<engine::TweenHandle(engine::TweenManager&, GameObject&, float)>;
+  using Read = std::function<Vec3(const GameObject&)>;
+  struct Kind {
+    std::string name;
+    Start start;
+    Read read;
+  };
+  auto image = [](const GameObject& o) { return o.GetComponent<engine::Image>(); };
+  const Kind move{"move",
+                  [](engine::TweenManager& t, GameObject& o, float d) {
+                    return t.Move(o, {3.7f, -1.3f, 0.2f}, d);
+                  },
+                  [](const GameObject& o) { return o.localPosition; }};
+  const Kind kinds[] = {
+      move,
+      {"scale", [](engine::TweenManager& t, GameObject& o, float d) { return t.Scale(o, 2.2f, d); },
+       [](const GameObject& o) { return o.localScale; }},
+      {"local move",
+       [](engine::TweenManager& t, GameObject& o, float d) {
+         return t.LocalMove(o, {-2, 5.5f, 0}, d);
+       },
+       [](const GameObject& o) { return o.localPosition; }},
+      {"rotate",
+       [](engine::TweenManager& t, GameObject& o, float d) {
+         return t.Rotate(o, {0, 0, 300}, d);
+       },
+       [](const GameObject& o) { return o.localEulerAngles; }},
+      {"local rotate",
+       [](engine::TweenManager& t, GameObject& o, float d) {
+         return t.LocalRotate(o, {0, 0, 720}, d, engine::RotateMode::kFullTurn);
+       },
+       [](const GameObject& o) { return o.localEulerAngles; }},
+      {"fade",
+       [image](engine::TweenManager& t, GameObject& o, float d) {
+         return t.Fade(*image(o), 0.1f, d);
+       },
+       [image](const GameObject& o) {
+         return Vec3{image(o)->color.a, 0, 0};
+       }},
+      {"fill",
+       [image](engine::TweenManager& t, GameObject& o, float d) {
+         return t.Fill(*image(o), 0.8f, d);
+       },
+       [image](const GameObject& o) {
+         return Vec3{image(o)->fillAmount, 0, 0};
+       }},
+  };
+  struct Timing {
+    Ease ease;
+    LoopType type;
+    int loops;
+    float duration;
+  };
+  std::vector<std::pair<const Kind*, Timing>> runs;
+  for (const Ease ease : {Ease::kOutQuad, Ease::kLinear, Ease::kInBack, Ease::kOutBounce}) {
+    for (const LoopType type : {LoopType::kRestart, LoopType::kYoyo, LoopType::kIncremental}) {
+      for (const int loops : {3, -1}) {
+        // Down to a duration at which the clock's tolerance is a tenth of a loop.
+        for (const float duration : {0.5f, 0.05f, 1e-5f, 1.7f})
+          runs.push_back({&move, {ease, type, loops, duration}});
+      }
+    }
+  }
+  for (const Kind& kind : kinds) {
+    runs.push_back({&kind, {Ease::kOutQuad, LoopType::kYoyo, -1, 0.3f}});
+    runs.push_back({&kind, {Ease::kLinear, LoopType::kRestart, 2, 0.25f}});
+  }
+
+  kit::Fixture f;
+  auto& tweens = f.engine().tweens();
+  GameObject& parent = f.Object("Parent").At(2, 1).Scale(1.5f);
+  parent.localEulerAngles = {0, 0, 30};
+  struct Twins {
+    std::string name;
+    GameObject* shortWay;
+    GameObject* longWay;
+    engine::TweenHandle shortHandle, longHandle;
+    int shortDone = -1, longDone = -1;
+  };
+  std::vector<Twins> twins;
+  twins.reserve(runs.size());
+  int frame = 0;
+  for (const auto& [kind, timing] : runs) {
+    Twins& pair = twins.emplace_back();
+    pair.name = kind->name + " ease " + std::to_string(static_cast<int>(timing.ease)) + " loops " +
+                std::to_string(static_cast<int>(timing.type)) + "x" + std::to_string(timing.loops) +
+                " over " + std::to_string(timing.duration);
+    GameObject* inside = twins.size() % 2 == 0 ? &parent : nullptr;
+    pair.shortWay = &f.Object("Short", inside).At(0.5f, 0.25f).Picture("box", {1, 1}).object();
+    pair.longWay = &f.Object("Long", inside).At(0.5f, 0.25f).Picture("box", {1, 1}).object();
+    auto start = [&](GameObject& o, int* done) {
+      return kind->start(tweens, o, timing.duration)
+          .SetEase(timing.ease)
+          .SetLoops(timing.loops, timing.type)
+          .OnComplete([done, &frame] { *done = frame; });
+    };
+    pair.shortHandle = start(*pair.shortWay, &pair.shortDone);
+    pair.longHandle = start(*pair.longWay, &pair.longDone).OnUpdate([] {});
+  }
+  const double deltas[] = {1 / 60.0, 1 / 60.0, 1 / 30.0, 0.0123, 1 / 144.0, 0.25, 1 / 60.0};
+  for (frame = 1; frame <= 420; ++frame) {
+    if (frame == 200) f.engine().time().timeScale = -1;
+    if (frame == 230) f.engine().time().timeScale = 1;
+    if (frame == 300) {
+      for (size_t i = 0; i < twins.size(); i += 2) {
+        twins[i].shortHandle.SetRealTime();
+        twins[i].longHandle.SetRealTime();
+      }
+    }
+    f.engine().Frame(deltas[frame % std::size(deltas)]);
+    for (size_t i = 0; i < twins.size(); ++i) {
+      const Twins& pair = twins[i];
+      const Read& read = runs[i].first->read;
+      ASSERT_EQ(read(*pair.shortWay), read(*pair.longWay)) << pair.name << ", frame " << frame;
+      ASSERT_EQ(pair.shortDone, pair.longDone) << pair.name << ", frame " << frame;
+    }
+  }
+  int completed = 0;
+  for (const Twins& pair : twins)
+    completed += pair.shortDone > 0 ? 1 : 0;
+  EXPECT_GT(completed, 0) << "some runs ended within the frames";
+  EXPECT_LT(completed, static_cast<int>(twins.size())) << "and the endless ones ran on";
+}

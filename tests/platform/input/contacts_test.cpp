@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +80,56 @@ TEST(ContactOrder, TwoAreasOfOneObjectMakeOneContact) {
   // The first area is switched off; the second still touches, so the contact goes on.
   two.GetComponent<engine::TouchArea>()->SetEnabled(false);
   EXPECT_EQ(Step(f, calls), (std::vector<std::string>{"Two:Stay One", "One:Stay Two"}));
+}
+
+// The box as it is defined: the area's corners through the object's world matrix.
+engine::Box FreshBox(const engine::TouchArea& area) {
+  const engine::Mat4 world = area.gameObject().WorldMatrix();
+  engine::Box box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+  for (float sx : {-0.5f, 0.5f}) {
+    for (float sy : {-0.5f, 0.5f}) {
+      const kit::Vec3 p = world.TransformPoint(
+          {area.offset.x + sx * area.size.x, area.offset.y + sy * area.size.y, 0});
+      box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+      box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+    }
+  }
+  return box;
+}
+
+TEST(TouchAreaBox, FollowsEveryChangeOfItsObjectItsParentsAndItsOwnFields) {
+  kit::Fixture f({.fps = 50});
+  GameObject& parent = f.Object("Parent").At(1, 1);
+  GameObject& child = f.Object("Child", &parent).At(2, 0).Touch(1, 2);
+  auto& area = *child.GetComponent<engine::TouchArea>();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"the object moved", [&] { child.localPosition.x += 0.5f; }},
+      {"the parent turned", [&] { parent.localEulerAngles.z = 30; }},
+      {"the parent scaled",
+       [&] {
+         parent.localScale = {2, 0.5f, 1};
+       }},
+      {"the size written",
+       [&] {
+         area.size = {3, 1};
+       }},
+      {"the offset written",
+       [&] {
+         area.offset = {-1, 0.25f};
+       }},
+      {"reparented", [&] { child.SetParent(nullptr, false); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    const engine::Box kept = area.WorldBox(), fresh = FreshBox(area);
+    EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof(engine::Box)), 0) << c.what;
+    f.Frame();
+  }
 }
 
 // Adds a probe to its own object when it enters a contact.

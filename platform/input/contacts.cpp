@@ -35,7 +35,11 @@ bool Before(const X& x, const Y& y) {
 }  // namespace
 
 void Contacts::Step() {
-  Scratch s = std::move(scratch_);
+  // A step started from a hook of this one works in lists of its own.
+  Scratch nested;
+  Scratch& s = stepping_ ? nested : scratch_;
+  const bool outermost = !stepping_;
+  stepping_ = true;
   s.live.clear();
   for (TouchArea* area : areas_) {
     if (area->live())
@@ -98,7 +102,7 @@ void Contacts::Step() {
     Tell(t.second, t.first, &Component::OnTriggerStay);
   }
   s.ended.clear();
-  scratch_ = std::move(s);
+  if (outermost) stepping_ = false;
 }
 
 }  // namespace engine

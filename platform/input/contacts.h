@@ -41,8 +41,7 @@ class Contacts {
     GameObject* object;
     Box box;
   };
-  // The lists a step works in, kept so that a step allocates nothing once they have grown. A
-  // step takes them out while it runs, so a step started from a hook would work in its own.
+  // The lists a step works in, kept so that a step allocates nothing once they have grown.
   struct Scratch {
     std::vector<Live> live;
     std::vector<Touch> now, began;
@@ -52,6 +51,7 @@ class Contacts {
   std::vector<TouchArea*> areas_;
   std::vector<Pair> touching_;  // sorted by (a, b)
   Scratch scratch_;
+  bool stepping_ = false;
 };
 
 }  // namespace engine

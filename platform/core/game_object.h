@@ -116,6 +116,17 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<GameObject> DetachChild(GameObject& child);
 
+  Engine* engine_;
+  GameObject* parent_ = nullptr;
+  bool activeSelf_ = true;
+  // activeInHierarchy as of the engine's hierarchy version activeVersion_ (0: never asked).
+  mutable bool activeCached_ = false;
+  mutable uint64_t activeVersion_ = 0;
+  bool destroyRequested_ = false;
+  bool keptAcrossLoads_ = false;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+
   // The transform's caches. The local fields are public and written from anywhere (game code,
   // tweens, animation), so nothing hears of a change: the local matrix keeps the three vectors it
   // was made from, and a lookup compares their bits (nine words) instead of a rotation's sines
@@ -134,17 +145,6 @@ class GameObject final : public Object {
   mutable uint64_t worldStamp_ = 0;  // counts the times world_ was made
   mutable bool localKnown_ = false;
   mutable bool worldKnown_ = false;
-
-  Engine* engine_;
-  GameObject* parent_ = nullptr;
-  bool activeSelf_ = true;
-  // activeInHierarchy as of the engine's hierarchy version activeVersion_ (0: never asked).
-  mutable bool activeCached_ = false;
-  mutable uint64_t activeVersion_ = 0;
-  bool destroyRequested_ = false;
-  bool keptAcrossLoads_ = false;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
 };
 
 template <class F>

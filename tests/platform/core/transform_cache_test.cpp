@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/kit/fixture.h"
@@ -27,13 +28,15 @@ bool SameBits(const Mat4& a, const Mat4& b) {
 
 // Every object's world matrix and position are what a fresh computation gives, bit for bit.
 void ExpectAllFresh(const std::vector<GameObject*>& objects, const std::string& when) {
-  for (const GameObject* o : objects) {
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const GameObject* o = objects[i];
+    SCOPED_TRACE("object " + std::to_string(i) + " " + when);
     const Mat4 fresh = FreshWorld(*o);
-    EXPECT_TRUE(SameBits(o->WorldMatrix(), fresh)) << o->name << " " << when;
+    EXPECT_TRUE(SameBits(o->WorldMatrix(), fresh));
     const Vec3 p = o->position();
-    EXPECT_EQ(std::memcmp(&p, &fresh.t, sizeof(Vec3)), 0) << o->name << " " << when;
+    EXPECT_EQ(std::memcmp(&p, &fresh.t, sizeof(Vec3)), 0);
     const Mat4 local = Mat4::TRS(o->localPosition, o->localEulerAngles, o->localScale);
-    EXPECT_TRUE(SameBits(o->LocalMatrix(), local)) << o->name << " " << when;
+    EXPECT_TRUE(SameBits(o->LocalMatrix(), local));
   }
 }
 
@@ -83,9 +86,11 @@ TEST(TransformCache, FieldsWrittenDirectlyShowInEveryDescendantAtOnce) {
     kit::Fixture f;
     const Chain chain = MakeChain(f);
     ExpectAllFresh(chain.all(), "before");
-    for (GameObject* target : {chain.leaf, chain.middle, chain.root}) {
+    const std::pair<const char*, GameObject*> targets[] = {
+        {"leaf", chain.leaf}, {"middle", chain.middle}, {"root", chain.root}};
+    for (const auto& [label, target] : targets) {
       c.write(*target);
-      ExpectAllFresh(chain.all(), std::string(c.what) + " of " + target->name);
+      ExpectAllFresh(chain.all(), std::string(c.what) + " of the " + label);
     }
   }
 }
@@ -96,13 +101,15 @@ TEST(TransformCache, SignOfZeroAndNaNAreTakenAsTheyAre) {
   ExpectAllFresh(chain.all(), "before");
   // -0 equals 0 as a value but not as bits, and a matrix made from -0 may differ from one made
   // from 0 (a translation of -0 stays -0).
-  for (GameObject* o : {chain.root, chain.middle}) {
+  const std::pair<const char*, GameObject*> targets[] = {{"root", chain.root},
+                                                         {"middle", chain.middle}};
+  for (const auto& [label, o] : targets) {
     o->localPosition = {0, 0, 0};
     o->localEulerAngles = {0, 0, 0};
-    ExpectAllFresh(chain.all(), "zero at " + o->name);
+    ExpectAllFresh(chain.all(), std::string("zero at the ") + label);
     o->localPosition = {-0.0f, -0.0f, 0};
     o->localEulerAngles = {-0.0f, -0.0f, -0.0f};
-    ExpectAllFresh(chain.all(), "minus zero at " + o->name);
+    ExpectAllFresh(chain.all(), std::string("minus zero at the ") + label);
   }
   EXPECT_TRUE(std::signbit(chain.root->position().x));
   // A NaN spreads into the descendants, and a value written over it takes it back out.
@@ -155,9 +162,9 @@ TEST(TransformCache, AMoveBetweenParentsOfTheSameStampIsSeen) {
   }
   GameObject& child = f.Object("Child", parents[0]).At(1, 1);
   for (const bool worldPositionStays : {false, true}) {
-    for (GameObject* parent : parents) {
-      child.SetParent(parent, worldPositionStays);
-      ExpectAllFresh({parent, &child}, "under " + parent->name);
+    for (size_t i = 0; i < parents.size(); ++i) {
+      child.SetParent(parents[i], worldPositionStays);
+      ExpectAllFresh({parents[i], &child}, "under parent " + std::to_string(i));
     }
   }
   // Objects made after others are destroyed may take their memory.
@@ -195,7 +202,8 @@ TEST(TransformCache, RandomWritesReparentingAndReadsAgreeWithAFreshComputation) 
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   auto value = [&] { return static_cast<float>(static_cast<int>(random() % 41) - 20) / 4; };
   for (int step = 0; step < 3000; ++step) {
-    GameObject& o = *objects[pick(objects.size())];
+    const size_t which = pick(objects.size());
+    GameObject& o = *objects[which];
     switch (pick(6)) {
       case 0:
         o.localPosition = {value(), value(), 0};
@@ -213,10 +221,11 @@ TEST(TransformCache, RandomWritesReparentingAndReadsAgreeWithAFreshComputation) 
       }
       default: {
         const Mat4 fresh = FreshWorld(o);
-        ASSERT_TRUE(SameBits(o.WorldMatrix(), fresh)) << o.name << " at step " << step;
+        ASSERT_TRUE(SameBits(o.WorldMatrix(), fresh)) << "object " << which << " at step " << step;
         const Vec3 p = o.TransformPoint({1, 2, 0});
         const Vec3 q = fresh.TransformPoint({1, 2, 0});
-        ASSERT_EQ(std::memcmp(&p, &q, sizeof(Vec3)), 0) << o.name << " at step " << step;
+        ASSERT_EQ(std::memcmp(&p, &q, sizeof(Vec3)), 0)
+            << "object " << which << " at step " << step;
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/core/game_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/internal/lifecycle.h"
 #include "platform/engine.h"
@@ -110,6 +111,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
   auto owned = std::move(children_[static_cast<size_t>(index)]);
   children_.erase(children_.begin() + index);
   owned->parent_ = nullptr;
+  owned->ForgetWorld();
   engine_->HierarchyChanged();
   return owned;
 }
@@ -129,6 +131,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   std::unique_ptr<GameObject> owned =
       parent_ ? parent_->DetachChild(*this) : engine_->DetachRoot(*this);
   engine_->Adopt(std::move(owned), newParent);
+  ForgetWorld();
 
   if (worldPositionStays) {
     SetPosition(world.t);
@@ -148,9 +151,41 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   }
 }
 
-Mat4 GameObject::WorldMatrix() const {
-  const Mat4 local = LocalMatrix();
-  return parent_ ? parent_->WorldMatrix() * local : local;
+namespace {
+// Bits, not values: -0 and 0 compare equal but may turn into different matrices, and a NaN that
+// never equals itself would otherwise be worked out again on every call.
+bool SameBits(const Vec3& a, const Vec3& b) {
+  return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+}
+}  // namespace
+
+const Mat4& GameObject::CachedLocal() const {
+  if (!localKnown_ || !SameBits(localFromPosition_, localPosition) ||
+      !SameBits(localFromEuler_, localEulerAngles) || !SameBits(localFromScale_, localScale)) {
+    local_ = Mat4::TRS(localPosition, localEulerAngles, localScale);
+    localFromPosition_ = localPosition;
+    localFromEuler_ = localEulerAngles;
+    localFromScale_ = localScale;
+    localKnown_ = true;
+    worldKnown_ = false;
+  }
+  return local_;
+}
+
+const Mat4& GameObject::CachedWorld() const {
+  // A parent's stamp only counts up, so a child that saw stamp n of it sees a difference after
+  // any change. The parent itself is compared too, and reparenting forgets the matrix outright.
+  const Mat4* parentWorld = parent_ ? &parent_->CachedWorld() : nullptr;
+  const uint64_t parentStamp = parent_ ? parent_->worldStamp_ : 0;
+  const Mat4& local = CachedLocal();
+  if (!worldKnown_ || worldParent_ != parent_ || worldParentStamp_ != parentStamp) {
+    world_ = parentWorld ? *parentWorld * local : local;
+    worldParent_ = parent_;
+    worldParentStamp_ = parentStamp;
+    ++worldStamp_;
+    worldKnown_ = true;
+  }
+  return world_;
 }
 
 void GameObject::SetPosition(Vec3 world) {

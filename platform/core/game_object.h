@@ -63,16 +63,19 @@ class GameObject final : public Object {
   void ForEachInSubtree(F&& visit);
 
   // --- Transform ---
-  Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localEulerAngles, localScale); }
-  Mat4 WorldMatrix() const;
-  Vec3 position() const { return WorldMatrix().t; }
+  // Both are kept between calls and worked out again only when a local field (this object's, or
+  // for the world matrix an ancestor's) has changed since; what they return is bit for bit what
+  // working them out afresh would give.
+  Mat4 LocalMatrix() const { return CachedLocal(); }
+  Mat4 WorldMatrix() const { return CachedWorld(); }
+  Vec3 position() const { return CachedWorld().t; }
   void SetPosition(Vec3 world);
   Vec3 eulerAngles() const;  // parents' rotations added up (exact for the z-only rotations of 2D)
   void SetEulerAngles(Vec3 world);
   Vec3 lossyScale() const;
-  Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().TransformPoint(local); }
+  Vec3 TransformPoint(Vec3 local) const { return CachedWorld().TransformPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const {
-    return WorldMatrix().Inverse().TransformPoint(world);
+    return CachedWorld().Inverse().TransformPoint(world);
   }
 
   // --- Components ---
@@ -131,6 +134,25 @@ class GameObject final : public Object {
   bool keptAcrossLoads_ = false;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+
+  // The transform's caches. The local fields are public and written from anywhere (game code,
+  // tweens, animation), so nothing hears of a change: the local matrix keeps the three vectors it
+  // was made from, and a lookup compares their bits (nine words) instead of a rotation's sines
+  // and cosines. The world matrix keeps the parent it was made under and that parent's world
+  // stamp, which moves on whenever the parent's world matrix is made again; a lookup walks up
+  // comparing and multiplies only below what changed.
+  const Mat4& CachedLocal() const;
+  const Mat4& CachedWorld() const;
+  void ForgetWorld() const { worldKnown_ = false; }
+
+  mutable Vec3 localFromPosition_, localFromEuler_, localFromScale_;
+  mutable Mat4 local_;
+  mutable Mat4 world_;
+  mutable const GameObject* worldParent_ = nullptr;
+  mutable uint64_t worldParentStamp_ = 0;
+  mutable uint64_t worldStamp_ = 0;  // counts the times world_ was made
+  mutable bool localKnown_ = false;
+  mutable bool worldKnown_ = false;
 };
 
 template <class T>

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/input/touch_area.h"
 
 namespace engine {
 
 class Engine;
 class GameObject;
-class TouchArea;
 
 // Trigger contacts between touch areas, evaluated once per fixed step: enter on the first step
 // in contact, stay on every step in contact (the first included), exit when the contact ends or
@@ -24,12 +24,34 @@ class Contacts {
   const std::vector<TouchArea*>& areas() const { return areas_; }
 
  private:
+  // A contact kept from one step to the next: either side may be destroyed in between.
   struct Pair {
     uint64_t a, b;  // instance ids of the two objects, a < b
     Ref<GameObject> first, second;
   };
+  // A contact found in this step. Nothing is destroyed before the frame's end, so plain
+  // pointers hold for the step; only the contacts kept for the next one need references.
+  struct Touch {
+    uint64_t a, b;
+    GameObject* first;
+    GameObject* second;
+  };
+  struct Live {
+    uint64_t id;
+    GameObject* object;
+    Box box;
+  };
+  // The lists a step works in, kept so that a step allocates nothing once they have grown.
+  struct Scratch {
+    std::vector<Live> live;
+    std::vector<Touch> now, began;
+    std::vector<Pair> kept, ended;
+  };
+
   std::vector<TouchArea*> areas_;
   std::vector<Pair> touching_;  // sorted by (a, b)
+  Scratch scratch_;
+  bool stepping_ = false;
 };
 
 }  // namespace engine

@@ -35,18 +35,22 @@ GameObject* Input::HitTest(const Engine& engine, Vec2 screen) {
   return nullptr;
 }
 
-void Input::Deliver(void (PointerHandler::*handler)(const PointerEvent&),
+void Input::Deliver(const Engine& engine, void (PointerHandler::*handler)(const PointerEvent&),
                     const PointerEvent& event) {
   GameObject* target = pressed_.get();
   if (!target || !target->activeInHierarchy()) return;
-  // Handlers may add or remove components; hold the list as it was.
-  std::vector<Ref<Component>> handlers;
-  for (const auto& c : target->components()) {
-    if (dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get());
+  if (handlersOf_ != target || handlersVersion_ != engine.structureVersion()) {
+    handlers_.clear();
+    for (const auto& c : target->components()) {
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get())) handlers_.push_back({c.get(), h});
+    }
+    handlersOf_ = target;
+    handlersVersion_ = engine.structureVersion();
   }
-  for (auto& ref : handlers) {
-    Component* c = ref.get();
-    if (c && c->isActiveAndEnabled()) (dynamic_cast<PointerHandler*>(c)->*handler)(event);
+  // Handlers may add or remove components; the list as it was is called. Only the next delivery
+  // looks it up again, so it stays as it is while this one runs.
+  for (const Handler& h : handlers_) {
+    if (h.component->isActiveAndEnabled()) (h.handler->*handler)(event);
   }
 }
 
@@ -57,9 +61,10 @@ void Input::Notify(std::string_view kind, Vec2 at) const {
 void Input::Dispatch(Engine& engine) {
   backPressed_ = backQueued_;
   backQueued_ = false;
-  auto samples = std::move(queue_);
-  queue_.clear();
-  for (const Sample& s : samples) {
+  // Handlers may queue more; that waits for the next frame.
+  delivering_.clear();
+  delivering_.swap(queue_);
+  for (const Sample& s : delivering_) {
     switch (s.kind) {
       case Kind::kDown: {
         if (held_) break;  // one finger only
@@ -71,7 +76,7 @@ void Input::Dispatch(Engine& engine) {
             hit && hit->GetComponent<TouchArea>() && hit->GetComponent<TouchArea>()->live();
         pressed_ = HandlerTarget(hit, viaArea);
         Notify("press", s.screen);
-        Deliver(&PointerHandler::OnPointerDown, {s.screen, {}, nullptr});
+        Deliver(engine, &PointerHandler::OnPointerDown, {s.screen, {}, nullptr});
         break;
       }
       case Kind::kMove:
@@ -84,7 +89,7 @@ void Input::Dispatch(Engine& engine) {
         PointerEvent event{s.screen, s.screen - lastDelivered_, HitTest(engine, s.screen)};
         lastDelivered_ = s.screen;
         Notify("release", s.screen);
-        Deliver(&PointerHandler::OnPointerUp, event);
+        Deliver(engine, &PointerHandler::OnPointerUp, event);
         pressed_ = nullptr;
         break;
       }
@@ -94,7 +99,7 @@ void Input::Dispatch(Engine& engine) {
     PointerEvent event{position_, position_ - lastDelivered_, nullptr};
     if (!(position_ == lastDelivered_)) Notify("drag", position_);
     lastDelivered_ = position_;
-    Deliver(&PointerHandler::OnPointerDrag, event);
+    Deliver(engine, &PointerHandler::OnPointerDrag, event);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -50,10 +51,12 @@ class Input {
     Vec2 screen;
     int finger;
   };
-  void Deliver(void (PointerHandler::*handler)(const PointerEvent&), const PointerEvent& event);
+  void Deliver(const Engine& engine, void (PointerHandler::*handler)(const PointerEvent&),
+               const PointerEvent& event);
   void Notify(std::string_view kind, Vec2 at) const;
 
   std::vector<Sample> queue_;
+  std::vector<Sample> delivering_;  // the frame's samples, in a list kept for its capacity
   bool backQueued_ = false;
   bool backPressed_ = false;
   bool held_ = false;
@@ -62,6 +65,16 @@ class Input {
   Vec2 lastDelivered_;
   Ref<GameObject> pressed_;
   Observer observer_;
+  // The pointer handlers of the object last delivered to, as of the engine's structure version
+  // handlersVersion_: a held finger reaches the same object every frame, and its components
+  // change only with that version (removals included, which wait for the frame's end).
+  struct Handler {
+    Component* component;
+    PointerHandler* handler;
+  };
+  std::vector<Handler> handlers_;
+  const GameObject* handlersOf_ = nullptr;
+  uint64_t handlersVersion_ = 0;
 };
 
 }  // namespace engine

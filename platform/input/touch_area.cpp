@@ -1,6 +1,7 @@
 #include "platform/input/touch_area.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine.h"
 
@@ -19,6 +20,12 @@ bool TouchArea::Contains(Vec3 world) const {
 
 Box TouchArea::WorldBox() const {
   const Mat4 world = gameObject().WorldMatrix();
+  // Compared by their bits, so the box kept is exactly the one working it out again would give.
+  if (boxKnown_ && std::memcmp(&boxWorld_, &world, sizeof(Mat4)) == 0 &&
+      std::memcmp(&boxSize_, &size, sizeof(Vec2)) == 0 &&
+      std::memcmp(&boxOffset_, &offset, sizeof(Vec2)) == 0) {
+    return box_;
+  }
   Box box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
   for (float sx : {-0.5f, 0.5f}) {
     for (float sy : {-0.5f, 0.5f}) {
@@ -27,6 +34,11 @@ Box TouchArea::WorldBox() const {
       box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
     }
   }
+  boxWorld_ = world;
+  boxSize_ = size;
+  boxOffset_ = offset;
+  box_ = box;
+  boxKnown_ = true;
   return box;
 }
 

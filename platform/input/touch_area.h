@@ -30,6 +30,14 @@ class TouchArea final : public Behaviour<TouchArea> {
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  // The world box with what it was made from: trigger contacts ask for every live area's box on
+  // every fixed step, and most areas stand still between steps.
+  mutable Mat4 boxWorld_;
+  mutable Vec2 boxSize_, boxOffset_;
+  mutable Box box_;
+  mutable bool boxKnown_ = false;
 };
 
 }  // namespace engine

@@ -11,8 +11,10 @@ void ParticleSystem::Unregister(const ParticleEffect& effect) {
 }
 
 void ParticleSystem::Update(float deltaTime) {
+  // An effect neither emitting nor with particles alive has nothing to advance, and most of a
+  // scene's effects wait so for their next Play.
   for (ParticleEffect* effect : effects_) {
-    if (effect->isActiveAndEnabled()) effect->Simulate(deltaTime);
+    if (effect->isPlaying() && effect->isActiveAndEnabled()) effect->Simulate(deltaTime);
   }
 }
 

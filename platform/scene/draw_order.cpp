@@ -44,6 +44,17 @@ bool DrawOrderCache::Current(const Engine& engine) const {
   return true;
 }
 
+uint8_t DrawOrderCache::KindOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  const auto known = kinds_.find(type);
+  if (known != kinds_.end()) return known->second;
+  const uint8_t kind = (dynamic_cast<const Canvas*>(&component) ? kCanvas : 0) |
+                       (dynamic_cast<const Graphic*>(&component) ? kGraphic : 0) |
+                       (dynamic_cast<const TouchArea*>(&component) ? kTouchArea : 0);
+  kinds_.emplace(type, kind);
+  return kind;
+}
+
 void DrawOrderCache::Refresh(const Engine& engine) {
   struct Keyed {
     int64_t layer;
@@ -61,18 +72,27 @@ void DrawOrderCache::Refresh(const Engine& engine) {
     DrawOrderCache& cache;
     void Visit(GameObject& o, const Canvas* canvas) {
       if (!o.activeSelf() || o.destroyRequested()) return;
-      if (const auto* own = o.GetComponent<Canvas>()) {
+      // The first of each kind, as GetComponent would find it.
+      const Canvas* own = nullptr;
+      const Graphic* graphic = nullptr;
+      const TouchArea* area = nullptr;
+      for (const auto& c : o.components()) {
+        const uint8_t kind = cache.KindOf(*c);
+        if (!own && (kind & kCanvas)) own = static_cast<const Canvas*>(c.get());
+        if (!graphic && (kind & kGraphic)) graphic = static_cast<const Graphic*>(c.get());
+        if (!area && (kind & kTouchArea)) area = static_cast<const TouchArea*>(c.get());
+      }
+      if (own) {
         canvas = own;
         cache.canvasOrders_.emplace_back(own, own->sortingOrder);
       }
-      const Graphic* graphic = o.GetComponent<Graphic>();
       const int64_t layer = canvas ? (int64_t{1} << 32) + canvas->sortingOrder : 0;
       int order = 0;
       if (!canvas && graphic) {
         order = graphic->sortingOrder;
         cache.graphicOrders_.emplace_back(graphic, order);
       }
-      out.push_back({layer, order, &o, o.GetComponent<TouchArea>(), graphic});
+      out.push_back({layer, order, &o, area, graphic});
       for (size_t i = 0; i < o.childCount(); ++i)
         Visit(*o.GetChild(i), canvas);
     }

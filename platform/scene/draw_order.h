@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,7 @@ namespace engine {
 class Engine;
 class GameObject;
 class Canvas;
+class Component;
 class Graphic;
 class TouchArea;
 
@@ -38,6 +41,13 @@ class DrawOrderCache {
     const Graphic* graphic;
   };
 
+  // Which of the kinds that drawing and touches depend on a component is: a canvas, a picture
+  // (Graphic), a touch area. A refresh asks it of every component of the scene, and a
+  // dynamic_cast through a deep class tree is dear, so the answer is kept per dynamic type (a
+  // type seen under two type_info objects simply has two entries).
+  enum Kind : uint8_t { kCanvas = 1, kGraphic = 2, kTouchArea = 4 };
+  uint8_t KindOf(const Component& component);
+
   const std::vector<GameObject*>& Objects(const Engine& engine);
   // The objects with a touch area or a picture, topmost first.
   const std::vector<Touchable>& TouchablesTopmostFirst(const Engine& engine);
@@ -45,6 +55,7 @@ class DrawOrderCache {
  private:
   void Refresh(const Engine& engine);
   bool Current(const Engine& engine) const;
+  std::unordered_map<const std::type_info*, uint8_t> kinds_;
 
   uint64_t version_ = 0;  // the engine's structure version it was worked out at; 0: never
   std::vector<GameObject*> objects_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "tests/kit/fixture.h"
 
@@ -147,6 +148,22 @@ TEST(Animator, AnEventHandlerMayPlayAStateSwitchTheAnimatorOffOrDestroyTheObject
          r.animator.SetEnabled(true);
          r.f.RunFor(0.5);
          EXPECT_EQ(r.receiver.heard, (Names{"Begin", "Mid", "End"}));
+       }},
+      // Enough new animators that the engine's list of them moves in memory meanwhile.
+      {"makes more animators", 60,
+       [](Rig& r) {
+         for (int i = 0; i < 40; ++i) {
+           auto& more = r.f.Object("More" + std::to_string(i)).Add<Animator>();
+           more.AddState("Slide", Slide(false));
+           more.Play("Slide");
+         }
+       },
+       [](Rig& r) {
+         EXPECT_EQ(r.receiver.heard, (Names{"Begin", "Mid", "End"}));
+         for (Animator* more : r.f.engine().FindObjectsOfType<Animator>()) {
+           if (more == &r.animator) continue;
+           EXPECT_NEAR(more->stateTime(), 0.5, 1e-5) << "each waits for the frame after it is made";
+         }
        }},
       {"destroys the object", 60, [](Rig& r) { r.f.engine().Destroy(r.hand); },
        [](Rig& r) {

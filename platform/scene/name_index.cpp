@@ -1,5 +1,7 @@
 #include "platform/scene/name_index.h"
 
+#include <cstring>
+
 #include "platform/core/game_object.h"
 
 namespace engine {
@@ -17,9 +19,8 @@ GameObject* NameIndex::Unique(std::string_view name, const std::vector<GameObjec
                               uint64_t stamp) {
   if (!Settled(stamp)) return Scan(name, objects);
   if (!built_) Build(objects);
-  const auto found = byName_.find(name);
-  if (found == byName_.end() || found->second.several) return nullptr;
-  return found->second.object;
+  const Slot& slot = SlotFor(name, Hash(name));
+  return slot.several ? nullptr : slot.object;
 }
 
 GameObject* NameIndex::ByPath(std::string_view path, uint64_t stamp,
@@ -42,12 +43,46 @@ GameObject* NameIndex::Scan(std::string_view name, const std::vector<GameObject*
   return found;
 }
 
+uint64_t NameIndex::Hash(std::string_view name) {
+  // Eight bytes at a time, each mixed in with a multiply; names are short.
+  const auto mix = [](uint64_t x) {
+    x *= 0xbf58476d1ce4e5b9u;
+    return x ^ (x >> 31);
+  };
+  uint64_t hash = 0x9e3779b97f4a7c15u ^ name.size();
+  size_t at = 0;
+  for (; at + 8 <= name.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, name.data() + at, 8);
+    hash = mix(hash ^ word);
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, name.data() + at, name.size() - at);
+  hash = mix(mix(hash ^ tail));
+  return hash | 1;  // never 0, which marks an empty slot
+}
+
+NameIndex::Slot& NameIndex::SlotFor(std::string_view name, uint64_t hash) {
+  const size_t mask = byName_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    Slot& slot = byName_[at];
+    if (slot.hash == 0 || (slot.hash == hash && slot.name == name)) return slot;
+  }
+}
+
 void NameIndex::Build(const std::vector<GameObject*>& objects) {
+  size_t size = 16;
+  while (size < objects.size() * 2)
+    size *= 2;
+  byName_.assign(size, Slot{});
   for (GameObject* o : objects) {
     if (o->destroyRequested()) continue;
-    Entry& entry = byName_[o->name()];
-    entry.several = entry.object != nullptr;
-    entry.object = o;
+    const uint64_t hash = Hash(o->name());
+    Slot& slot = SlotFor(o->name(), hash);
+    slot.several = slot.object != nullptr;
+    slot.hash = hash;
+    slot.name = o->name();
+    slot.object = o;
   }
   built_ = true;
 }

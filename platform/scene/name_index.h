@@ -30,7 +30,12 @@ class NameIndex {
                      const std::function<GameObject*(std::string_view)>& walk);
 
  private:
-  struct Entry {
+  // One name of the index: open addressing over a power-of-two table, at most half full, so a
+  // lookup is a hash of the name and a probe or two. A standard unordered map spent most of a
+  // lookup in its general hash and a division to pick the bucket.
+  struct Slot {
+    uint64_t hash = 0;  // 0: empty
+    std::string_view name;
     GameObject* object = nullptr;
     bool several = false;
   };
@@ -42,11 +47,13 @@ class NameIndex {
   // Whether the scene has been looked into since it last changed; moves the stamp on.
   bool Settled(uint64_t stamp);
   static GameObject* Scan(std::string_view name, const std::vector<GameObject*>& objects);
+  static uint64_t Hash(std::string_view name);
   void Build(const std::vector<GameObject*>& objects);
+  Slot& SlotFor(std::string_view name, uint64_t hash);
 
   uint64_t stamp_ = 0;  // the state of the scene what is kept here belongs to; 0: none
-  // Keys view the objects' own names, which stay put for as long as the stamp does.
-  std::unordered_map<std::string_view, Entry> byName_;
+  // Names view the objects' own, which stay put for as long as the stamp does.
+  std::vector<Slot> byName_;
   bool built_ = false;
   std::unordered_map<std::string, GameObject*, PathHash, std::equal_to<>> byPath_;
 };

@@ -264,4 +264,24 @@ TEST(Find, SeesEveryChangeMadeSinceTheLastLookup) {
   EXPECT_EQ(found("Top/A"), &b);
 }
 
+// The index is a table of its own: every one of many names, short and long, is found, twins
+// find nothing, and names that are not there find nothing, with the table built.
+TEST(Find, EveryNameOfABigSceneByTheIndex) {
+  kit::Fixture f;
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = (i % 3 == 0 ? "AFairlyLongObjectNameNumber" : "O") + std::to_string(i);
+    made.push_back(&f.Object(name, i % 2 && !made.empty() ? made[i / 2] : nullptr).object());
+  }
+  f.Object("O7");  // a twin
+  f.Frame();
+  EXPECT_EQ(f.engine().Find("O1"), made[1]);  // the first lookup scans; the rest read the index
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = made[i]->name();
+    EXPECT_EQ(f.engine().Find(name), i == 7 ? nullptr : made[i]) << name;
+  }
+  EXPECT_EQ(f.engine().Find("O300"), nullptr);
+  EXPECT_EQ(f.engine().Find(""), nullptr);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // onto the pizza when its turn comes, then presses Next. A child who wants the cake next goes
 // home. Only presses, moves and releases at objects' screen points.
 
+#include <array>
 #include <string>
 
 #include "app/sim/autoplay/player.h"
@@ -22,6 +23,17 @@ using engine::GameObject;
 constexpr double kLookSeconds = 1.0;
 // Longest a child holds the grater over the pizza in one go.
 constexpr double kGrateSeconds = 6;
+
+// Made once: the child looks for every handful before each frame.
+const std::array<std::string, toppings::kToppings.size()>& HandfulNames() {
+  static const auto names = [] {
+    std::array<std::string, toppings::kToppings.size()> made;
+    for (size_t i = 0; i < made.size(); ++i)
+      made[i] = std::string(toppings::kToppings[i].name) + names::kHandfulSuffix;
+    return made;
+  }();
+  return names;
+}
 
 GameObject* Shown(engine::Engine& engine, std::string_view path) {
   GameObject* object = engine.Find(path);
@@ -67,20 +79,21 @@ bool PlayToppings(Player& player) {
     Grate(player, *grater, *pizza);
     return true;
   }
-  for (const toppings::ToppingRow& row : toppings::kToppings) {
-    GameObject* handful = Shown(engine, std::string(row.name) + names::kHandfulSuffix);
+  // The handful whose turn it is, once it has landed; while one is offered but still moving,
+  // the child waits.
+  bool offered = false;
+  for (const std::string& name : HandfulNames()) {
+    GameObject* handful = Shown(engine, name);
     const auto* drag = handful ? handful->GetComponent<AddonDrag>() : nullptr;
-    if (drag && drag->is_dragable && Ready(player, *handful)) {
+    if (!drag || !drag->is_dragable) continue;
+    if (Ready(player, *handful)) {
       player.Carry(*handful, *pizza);
       return true;
     }
+    offered = true;
   }
+  if (offered) return false;
   // Every offered topping is on: on to the oven.
-  for (const toppings::ToppingRow& row : toppings::kToppings) {
-    const GameObject* handful = Shown(engine, std::string(row.name) + names::kHandfulSuffix);
-    const auto* drag = handful ? handful->GetComponent<AddonDrag>() : nullptr;
-    if (drag && drag->is_dragable) return false;  // its turn has not come yet
-  }
   return Shown(engine, names::kNext) && player.TapOnce(names::kNext, kLookSeconds);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/file_picture_catalogue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -41,25 +42,39 @@ FilePictureCatalogue FilePictureCatalogue::Load(const std::filesystem::path& man
 
 FilePictureCatalogue FilePictureCatalogue::Parse(std::string_view text, std::string_view source,
                                                  Log& log) {
+  // Split by hand: a stream per line cost more than the rest of the simulator's start.
+  const auto isSpace = [](char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+  };
   FilePictureCatalogue catalogue;
   int lineNumber = 0;
-  std::istringstream lines{std::string(text)};
-  for (std::string line; std::getline(lines, line);) {
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
-    std::istringstream words(line);
-    std::string name, width, height, extra;
+    std::string_view words[4];
+    size_t count = 0;
+    for (size_t at = 0; at < line.size() && count < 4;) {
+      while (at < line.size() && isSpace(line[at]))
+        ++at;
+      const size_t start = at;
+      while (at < line.size() && !isSpace(line[at]))
+        ++at;
+      if (at > start) words[count++] = line.substr(start, at - start);
+    }
     Vec2 size;
-    words >> name >> width >> height;
-    const bool parsed = !words.fail() && !(words >> extra) && IsPictureName(name) &&
-                        ParseDimension(width, &size.x) && ParseDimension(height, &size.y);
+    const bool parsed = count == 3 && IsPictureName(words[0]) &&
+                        ParseDimension(words[1], &size.x) && ParseDimension(words[2], &size.y);
     if (!parsed) {
       log.Error(std::string(source) + ":" + std::to_string(lineNumber) +
-                ": expected \"name width height\", got \"" + line + "\"; line skipped");
+                ": expected \"name width height\", got \"" + std::string(line) +
+                "\"; line skipped");
       continue;
     }
-    catalogue.sizes_[name] = size;
+    catalogue.sizes_[std::string(words[0])] = size;
   }
   return catalogue;
 }

@@ -69,6 +69,10 @@ void Engine::SnapshotComponents() {
   frameComponents_.clear();
   for (const auto& root : roots_)
     SnapshotActive(*root);
+  unstarted_.clear();
+  for (Component* c : frameComponents_) {
+    if (!c->started_) unstarted_.push_back(c);
+  }
   snapshotVersion_ = structureVersion_;
 }
 
@@ -88,16 +92,18 @@ void Engine::SnapshotActive(GameObject& object) {
 }
 
 void Engine::StartPending() {
+  if (unstarted_.empty()) return;
   bool idle = false;
   // Index loop: a Start that adds objects changes the structure, not this list.
-  for (size_t i = 0; i < frameComponents_.size(); ++i) {
-    Component* c = frameComponents_[i];
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
     if (!c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       c->Start();
       idle = idle || (!c->callsUpdate_ && !c->callsFixedUpdate_);
     }
   }
+  std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
   // Started components with no hook of their own have nothing more to do in any frame.
   if (idle) {
     std::erase_if(frameComponents_, [](const Component* c) {

@@ -178,6 +178,7 @@ class Engine {
   std::vector<Ref<Component>> pendingComponentDestroys_;
   // The components that steps 3 and 4 visit, as of structure version snapshotVersion_.
   std::vector<Component*> frameComponents_;
+  std::vector<Component*> unstarted_;  // those of them that have not started, in the same order
   uint64_t snapshotVersion_ = 0;
   std::function<void(const std::string&)> sceneLoaded_;
   mutable Ref<Camera> mainCamera_;

@@ -101,6 +101,12 @@ void Session::WriteLog(engine::LogLevel level, std::string_view message) {
   }
 }
 
+Session::~Session() {
+  // The host goes first: its teardown may log, and those lines are held if it happens mid-frame.
+  host_.reset();
+  WriteHeldErrors();
+}
+
 void Session::WriteHeldErrors() {
   if (heldErrors_.empty()) return;
   err_ << heldErrors_;

@@ -30,6 +30,8 @@ class Session {
                                        LineWriter& out, std::ostream& err, Stop* stop);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
+  // Writes what a frame that never finished (one that threw) still held.
+  ~Session();
 
   engine::HeadlessHost& host() { return *host_; }
   engine::Engine& engine() { return host_->engine(); }

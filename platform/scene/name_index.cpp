@@ -57,7 +57,7 @@ uint64_t NameIndex::Hash(std::string_view name) {
     hash = mix(hash ^ word);
   }
   uint64_t tail = 0;
-  std::memcpy(&tail, name.data() + at, name.size() - at);
+  if (at < name.size()) std::memcpy(&tail, name.data() + at, name.size() - at);
   hash = mix(mix(hash ^ tail));
   return hash | 1;  // never 0, which marks an empty slot
 }

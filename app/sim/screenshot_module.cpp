@@ -2,6 +2,8 @@
 
 #include "app/sim/screenshot_module.h"
 
+#include <type_traits>
+
 #include "platform/backends/sdl/offscreen.h"
 
 extern "C" __attribute__((visibility("default"))) bool tk_sim_write_png(

@@ -18,7 +18,11 @@ class Engine;
 
 // A node of a scene: name, active flag, transform, ordered children and components. Objects are
 // owned by their parent (roots by the engine's scene list); everything else holds Ref<>s.
-class GameObject final : public Object {
+class alignas(64) GameObject final : public Object {
+  // First, beside the local position and in the same cache line: the tween step reads the one and
+  // writes the other for every moving object of a frame, a cache line per object.
+  GameObject* parent_ = nullptr;
+
  public:
   GameObject(Engine& engine, std::string name);
   GameObject(const GameObject&) = delete;
@@ -125,7 +129,6 @@ class GameObject final : public Object {
 
   std::string name_;
   Engine* engine_;
-  GameObject* parent_ = nullptr;
   bool activeSelf_ = true;
   // activeInHierarchy as of the engine's hierarchy version activeVersion_ (0: never asked).
   mutable bool activeCached_ = false;

@@ -14,7 +14,10 @@ size_t TweenHandle::Index() const {
 }
 
 TweenHandle TweenHandle::SetEase(Ease ease) const {
-  if (const size_t i = Index(); i != TweenManager::kNotFound) manager_->records_[i].ease = ease;
+  if (const size_t i = Index(); i != TweenManager::kNotFound) {
+    manager_->records_[i].ease = ease;
+    manager_->Refresh(i);  // the short way serves the default ease on its own
+  }
   return *this;
 }
 

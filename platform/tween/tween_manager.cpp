@@ -177,6 +177,9 @@ void TweenManager::Refresh(size_t index) {
   const bool plain = r.has(kStarted) && !r.has(kDead) && !r.has(kHasOnUpdate) &&
                      IsPlainKind(r.kind) && d.duration > 0 && d.life.alive();
   r.flags = plain ? r.flags | kPlain : r.flags & ~kPlain;
+  const bool commonMove = r.kind == TweenKind::kMove && r.ease == Ease::kOutQuad &&
+                          r.loopType != LoopType::kIncremental;
+  r.flags = commonMove ? r.flags | kCommonMove : r.flags & ~kCommonMove;
   r.steadyUntil = -INFINITY;  // found anew by the next frame
 }
 
@@ -214,6 +217,7 @@ void TweenManager::MarkDead(size_t index) {
   TweenRecord& r = records_[index];
   if (r.has(kDead)) return;
   r.flags = static_cast<uint8_t>((r.flags | kDead) & ~kPlain);
+  r.steadyUntil = -INFINITY;
   --live_;
   ++dead_;
   // Captured state goes now; a callback that is running was moved out before it was called.
@@ -315,19 +319,28 @@ inline TweenPoint PointOf(const TweenRecord& r, const Progress& p) {
 // reckoning gives, from the fraction of the loop alone. False, having changed nothing, when the
 // value is exactly `to`, which only the long way knows.
 inline bool StepSteady(const TweenRecord& r, double now) {
-  const double laps = ElapsedAt(r, now) * r.inverseDuration;
+  // A stretch starts at or after the tween's start (SetSteady), so the time since the start needs
+  // no clamp here: it is what ElapsedAt gives.
+  const double laps = (now - r.startAt) * r.inverseDuration;
   const auto t = static_cast<float>(laps - static_cast<double>(r.loop));
+  const float along = r.has(kBackward) ? 1 - t : t;
+  if (r.has(kCommonMove)) [[likely]] {
+    // The same steps as the general way below: the out-quad ease of EvaluateInside, and the
+    // path's value without adding the eased progress to 0 first, which changes nothing as this
+    // ease never gives -0.
+    const float u = 1 - along;
+    const float eased = 1 - u * u;
+    if (eased == 1) [[unlikely]] {
+      return false;
+    }
+    tween_path::SetWorldPosition(static_cast<GameObject&>(*r.target), r.from + r.delta * eased);
+    return true;
+  }
   Vec3 value;
-  if (!PathValueInside(r, {r.loop, EvaluateInside(r.ease, r.has(kBackward) ? 1 - t : t)}, value))
-      [[unlikely]] {
+  if (!PathValueInside(r, {r.loop, EvaluateInside(r.ease, along)}, value)) [[unlikely]] {
     return false;
   }
-  // The commonest kind first, spared the jump through the table of kinds.
-  if (r.kind == TweenKind::kMove) [[likely]] {
-    tween_path::SetWorldPosition(static_cast<GameObject&>(*r.target), value);
-  } else {
-    ApplyPlain(r.kind, *r.target, value);
-  }
+  ApplyPlain(r.kind, *r.target, value);
   return true;
 }
 
@@ -364,6 +377,32 @@ inline bool StepSteady(const TweenRecord& r, double now) {
 // Tweens ahead of the walk whose targets are fetched (Update).
 constexpr size_t kLookAhead = 16;
 
+namespace {
+
+// The short way, if the tween is inside its steady stretch. A record that is not plain has no
+// stretch (TweenRecord::steadyUntil), so one comparison on the tween's own clock decides.
+[[gnu::always_inline]] inline bool StepShort(const TweenRecord& r, double gameNow, double realNow) {
+  const double now = r.has(kRealTime) ? realNow : gameNow;
+  return now < r.steadyUntil && StepSteady(r, now);
+}
+
+// A moving object's position and its parent link share its first cache line (GameObject).
+// Fetching it a few tweens ahead keeps the walk from waiting on memory once the targets no longer
+// fit in the cache; a hint only, harmless for the other kinds of target.
+[[gnu::always_inline]] inline void FetchTarget(const TweenRecord& r) {
+  __builtin_prefetch(r.target, 1);
+}
+
+}  // namespace
+
+void TweenManager::StepLongWay(size_t i, double gameNow, double realNow) {
+  if (records_[i].has(kDead)) return;
+  Step(i, gameNow, realNow);
+  if (Object::watchedEnds() != seenEnds_) [[unlikely]] {
+    ForgetEndedTargets();
+  }
+}
+
 void TweenManager::Update() {
   const double gameNow = time_.time;
   const double realNow = time_.unscaledTime;
@@ -379,35 +418,23 @@ void TweenManager::Update() {
   lastRealNow_ = realNow;
   ForgetEndedTargets();
   // Tweens made by callbacks during this walk are appended and wait for the next frame. Only
-  // the long way (Step) runs callbacks, so only it can move the records or end targets.
+  // the long way runs callbacks, so only it can move the records or end targets; the walk reads
+  // the list afresh after it.
   const size_t count = records_.size();
-  const TweenRecord* next = records_.data();
-  for (size_t i = 0; i < count; ++i, ++next) {
-    const TweenRecord& r = *next;
-    // A target's transform and its parent link lie past its first cache line (the vtable
-    // pointer, the life stamp, the id and the name come first). Fetching those lines a few
-    // tweens ahead keeps the walk from waiting on memory once the targets no longer fit in the
-    // cache; a hint only, harmless where a target is laid out otherwise.
-    if (i + kLookAhead < count) {
-      const auto* ahead = reinterpret_cast<const char*>(next[kLookAhead].target);
-      __builtin_prefetch(ahead + 64, 1);
-      __builtin_prefetch(ahead + 128, 1);
+  const size_t fetchedUpTo = count > kLookAhead ? count - kLookAhead : 0;
+  const TweenRecord* r = records_.data();
+  size_t i = 0;
+  for (; i < fetchedUpTo; ++i, ++r) {
+    FetchTarget(r[kLookAhead]);
+    if (!StepShort(*r, gameNow, realNow)) [[unlikely]] {
+      StepLongWay(i, gameNow, realNow);
+      r = records_.data() + i;
     }
-    const auto lane = static_cast<uint8_t>(r.flags & (kPlain | kRealTime));
-    if (lane == kPlain) [[likely]] {
-      if (gameNow < r.steadyUntil && StepSteady(r, gameNow)) [[likely]] {
-        continue;
-      }
-    } else if (lane == (kPlain | kRealTime)) {
-      if (realNow < r.steadyUntil && StepSteady(r, realNow)) [[likely]] {
-        continue;
-      }
-    }
-    if (r.has(kDead)) continue;
-    Step(i, gameNow, realNow);
-    next = records_.data() + i;
-    if (Object::watchedEnds() != seenEnds_) [[unlikely]] {
-      ForgetEndedTargets();
+  }
+  for (; i < count; ++i, ++r) {
+    if (!StepShort(*r, gameNow, realNow)) {
+      StepLongWay(i, gameNow, realNow);
+      r = records_.data() + i;
     }
   }
   RunCompletions();
@@ -422,7 +449,11 @@ void TweenManager::ForgetEndedTargets() {
   if (Object::watchedEnds() == seenEnds_) return;
   seenEnds_ = Object::watchedEnds();
   for (size_t i = 0; i < records_.size(); ++i) {
-    if (records_[i].has(kPlain) && !details_[i].life.alive()) records_[i].flags &= ~kPlain;
+    TweenRecord& r = records_[i];
+    if (r.has(kPlain) && !details_[i].life.alive()) {
+      r.flags &= ~kPlain;
+      r.steadyUntil = -INFINITY;
+    }
   }
 }
 
@@ -430,7 +461,9 @@ void TweenManager::SetSteady(size_t index, double now, int64_t loop) {
   TweenRecord& r = records_[index];
   const TweenDetail& d = details_[index];
   r.steadyUntil = -INFINITY;
-  if (loop > INT32_MAX) return;
+  // A tween may start a clock tolerance early; the stretch waits for the start itself, so that the
+  // short way need not clamp the time since it (StepSteady).
+  if (loop > INT32_MAX || now < r.startAt) return;
   // Every test of the reckoning (the run's end, the loop, the tolerance at either end of the
   // loop) turns once as the clock moves on, since every step of it rounds monotonically; so the
   // readings at which all of them come out as at `now` form one stretch. Its end is estimated

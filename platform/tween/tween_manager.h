@@ -118,7 +118,9 @@ class TweenManager {
   void ForgetEndedTargets();
   // Finds the steady stretch of a plain tween from this reading on, in this loop, if it has one.
   void SetSteady(size_t index, double now, int64_t loop);
-  // The frame of one tween the long way: any kind, state and callbacks.
+  // The frame of one tween the long way: any kind, state and callbacks. Out of the walk's line,
+  // so that the short way keeps its values in registers.
+  [[gnu::noinline]] void StepLongWay(size_t index, double gameNow, double realNow);
   void Step(size_t index, double gameNow, double realNow);
   bool TryStart(size_t index, Object& target, double now);
   // Calls one of the tween's callbacks; the tween may be killed or more made while it runs.

@@ -75,6 +75,10 @@ inline constexpr uint8_t kHasOnUpdate = 1 << 3;
 inline constexpr uint8_t kPlain = 1 << 4;
 // The loop of the steady stretch (TweenRecord::steadyUntil) runs backwards: an odd yoyo loop.
 inline constexpr uint8_t kBackward = 1 << 5;
+// A move with the default ease whose loops do not carry on from one another: the commonest tween
+// of all, which the short way serves without looking at its kind, ease or loop type. Kept by
+// TweenManager::Refresh.
+inline constexpr uint8_t kCommonMove = 1 << 6;
 }  // namespace tween_flags
 
 // Options read only at the start or by the rarer kinds, in the cold record.
@@ -98,7 +102,8 @@ struct alignas(64) TweenRecord {
   // A steady stretch: clock readings from the one at which it was found up to this one (not
   // included) are known to fall in the middle of loop `loop`, clear of both of its ends' clock
   // tolerances and of the end of the run, so that a frame there needs only the fraction of the
-  // loop (TweenManager::SetSteady). Minus infinity when there is none.
+  // loop (TweenManager::SetSteady). Minus infinity when there is none, which is always so while
+  // kPlain is clear: the walk takes the short way on this one comparison.
   double steadyUntil = -INFINITY;
   int32_t loop = 0;
   // Start value and the change along the path. The path of a shortest rotation ends a multiple

@@ -322,12 +322,10 @@ void Engine::KeepAcrossLoads(GameObject& object) {
 }
 
 GameObject* Engine::Find(std::string_view path) const {
-  // Both versions only grow, so their sum moves on whenever either does.
-  const uint64_t stamp = structureVersion_ + namesVersion_;
-  if (path.find('/') != std::string_view::npos) {
-    return names_.ByPath(path, stamp, [this](std::string_view p) { return WalkPath(p); });
-  }
-  return names_.Unique(path, AllObjects(), stamp);
+  return names_.Lookup(path, lookupVersion_, [this](std::string_view key) {
+    return key.find('/') != std::string_view::npos ? WalkPath(key)
+                                                   : names_.Unique(key, AllObjects());
+  });
 }
 
 GameObject* Engine::WalkPath(std::string_view path) const {
@@ -353,10 +351,10 @@ GameObject* Engine::WalkPath(std::string_view path) const {
 }
 
 const std::vector<GameObject*>& Engine::AllObjects() const {
-  if (objectsVersion_ != structureVersion_) {
+  if (objectsVersion_ != lookupVersion_) {
     objects_.clear();
     ForEachObject([&](GameObject& o) { objects_.push_back(&o); });
-    objectsVersion_ = structureVersion_;
+    objectsVersion_ = lookupVersion_;
   }
   return objects_;
 }

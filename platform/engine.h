@@ -131,18 +131,30 @@ class Engine {
   friend class GameObject;
   friend class Lifecycle;
 
-  // Moves on whenever an object's active flag or parent changes, so that objects can keep their
-  // activeInHierarchy until then. Starts above the objects' "never asked" 0.
+  // What each change moves on. hierarchyVersion_: an object's active flag or parent, so that
+  // objects can keep their activeInHierarchy until then (it starts above their "never asked" 0).
+  // structureVersion_: everything structureVersion() lists. lookupVersion_: what a lookup by name
+  // or path finds, and the list of all objects: objects made, destroyed (or asked to be), moved in
+  // the hierarchy, reordered or renamed, but not shown, hidden or given components, which scenes
+  // do many times a frame.
   uint64_t hierarchyVersion_ = 1;
   uint64_t structureVersion_ = 1;
+  uint64_t lookupVersion_ = 1;
   void HierarchyChanged() {
     ++hierarchyVersion_;
     ++structureVersion_;
+    ++lookupVersion_;
   }
-  void StructureChanged() { ++structureVersion_; }
-  // Renames change only what a lookup by name finds.
-  uint64_t namesVersion_ = 1;
-  void NameChanged() { ++namesVersion_; }
+  void ActivityChanged() {
+    ++hierarchyVersion_;
+    ++structureVersion_;
+  }
+  void StructureChanged() {
+    ++structureVersion_;
+    ++lookupVersion_;
+  }
+  void ComponentsChanged() { ++structureVersion_; }
+  void NameChanged() { ++lookupVersion_; }
 
   void ApplyPendingLoad();
   void TearDownScene();
@@ -183,7 +195,7 @@ class Engine {
   std::function<void(const std::string&)> sceneLoaded_;
   mutable Ref<Camera> mainCamera_;
   mutable DrawOrderCache drawOrder_;
-  // Every object of the scene and the kept ones, parents first, as of structure version
+  // Every object of the scene and the kept ones, parents first, as of lookup version
   // objectsVersion_; a name lookup reads it instead of walking the tree.
   const std::vector<GameObject*>& AllObjects() const;
   GameObject* WalkPath(std::string_view path) const;

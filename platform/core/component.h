@@ -28,6 +28,7 @@ class Component : public Object {
         drawKind_(other.drawKind_),
         callsUpdate_(other.callsUpdate_),
         callsFixedUpdate_(other.callsFixedUpdate_),
+        hearsTriggers_(other.hearsTriggers_),
         messages_(other.messages_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
@@ -79,6 +80,7 @@ class Component : public Object {
   void SetDrawKind(DrawKind kind) { drawKind_ = kind; }
 
  private:
+  friend class Contacts;
   friend class Engine;
   friend class GameObject;
   friend class Lifecycle;
@@ -95,6 +97,8 @@ class Component : public Object {
   // shows (GameObject::AddComponent sets them); the frame calls no empty default.
   bool callsUpdate_ = true;
   bool callsFixedUpdate_ = true;
+  // The same for the three trigger hooks together: contacts are told only to those that hear.
+  bool hearsTriggers_ = true;
   std::vector<std::pair<std::string, Thunk>> messages_;
 };
 
@@ -120,6 +124,21 @@ template <class T>
 constexpr bool HasOwnFixedUpdate() {
   if constexpr (requires { &T::FixedUpdate; }) {
     return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+  } else {
+    return true;
+  }
+}
+template <class T>
+constexpr bool HasOwnTriggerHooks() {
+  using Hook = void (Component::*)(GameObject&);
+  if constexpr (requires {
+                  &T::OnTriggerEnter;
+                  &T::OnTriggerStay;
+                  &T::OnTriggerExit;
+                }) {
+    return !std::is_same_v<decltype(&T::OnTriggerEnter), Hook> ||
+           !std::is_same_v<decltype(&T::OnTriggerStay), Hook> ||
+           !std::is_same_v<decltype(&T::OnTriggerExit), Hook>;
   } else {
     return true;
   }

@@ -10,7 +10,9 @@
 namespace engine {
 
 GameObject::GameObject(Engine& engine, std::string objectName)
-    : name_(std::move(objectName)), engine_(&engine) {}
+    : name_(std::move(objectName)),
+      engine_(&engine),
+      hierarchyVersion_(&engine.hierarchyVersion_) {}
 
 void GameObject::SetName(std::string name) {
   if (name == name_) return;
@@ -20,14 +22,9 @@ void GameObject::SetName(std::string name) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  // Asked for every component several times a frame; the answer changes only when some object's
-  // flag or parent does, which moves the engine's hierarchy version on.
-  const uint64_t version = engine_->hierarchyVersion_;
-  if (activeVersion_ != version) {
-    activeCached_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
-    activeVersion_ = version;
-  }
+bool GameObject::WorkOutActiveInHierarchy() const {
+  activeCached_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+  activeVersion_ = *hierarchyVersion_;
   return activeCached_;
 }
 
@@ -35,7 +32,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
-  engine_->HierarchyChanged();
+  engine_->ActivityChanged();
   if (!parentActive || engine_->building_ || destroyRequested_) return;
   if (active) {
     Lifecycle::WakeSubtree(*this);
@@ -214,7 +211,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& attached = *component;
   components_.push_back(std::move(component));
-  engine_->StructureChanged();
+  engine_->ComponentsChanged();
   if (!engine_->building_ && !destroyRequested_ && activeInHierarchy()) {
     Lifecycle::Activate(attached);
   }

@@ -42,7 +42,11 @@ class alignas(64) GameObject final : public Object {
 
   // --- Activity ---
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Asked for every component several times a frame; the answer changes only when some object's
+  // flag or parent does, which moves the engine's hierarchy version on.
+  bool activeInHierarchy() const {
+    return activeVersion_ == *hierarchyVersion_ ? activeCached_ : WorkOutActiveInHierarchy();
+  }
   // Showing or hiding runs OnEnable/OnDisable (and first-time Awake) on every component whose
   // effective state changes; hiding drops the routines of the components that go inactive.
   void SetActive(bool active);
@@ -89,6 +93,7 @@ class alignas(64) GameObject final : public Object {
     T& component = *owned;
     component.callsUpdate_ = detail::HasOwnUpdate<T>();
     component.callsFixedUpdate_ = detail::HasOwnFixedUpdate<T>();
+    component.hearsTriggers_ = detail::HasOwnTriggerHooks<T>();
     Attach(std::move(owned));
     return component;
   }
@@ -127,8 +132,11 @@ class alignas(64) GameObject final : public Object {
   static T* As(Component* component);
   std::unique_ptr<GameObject> DetachChild(GameObject& child);
 
+  bool WorkOutActiveInHierarchy() const;
+
   std::string name_;
   Engine* engine_;
+  const uint64_t* hierarchyVersion_;  // the engine's
   bool activeSelf_ = true;
   // activeInHierarchy as of the engine's hierarchy version activeVersion_ (0: never asked).
   mutable bool activeCached_ = false;

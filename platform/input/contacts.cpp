@@ -11,11 +11,8 @@ void Contacts::Unregister(const TouchArea& area) {
   std::erase(areas_, &area);
 }
 
-namespace {
-using Hook = void (Component::*)(GameObject&);
-
-// Tells the live components of one side about the other side.
-void Tell(GameObject* self, GameObject* other, Hook hook) {
+// Tells the live components of one side that have trigger hooks about the other side.
+void Contacts::Tell(GameObject* self, GameObject* other, Hook hook) {
   if (!self || !other || !self->activeInHierarchy()) return;
   // The components as they were: one added by a hook is not told this time. Removing one waits
   // for the frame's end, so the first `count` stay where they are while a hook adds more (and
@@ -24,9 +21,11 @@ void Tell(GameObject* self, GameObject* other, Hook hook) {
   const size_t count = components.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components[i].get();
-    if (c->isActiveAndEnabled()) (c->*hook)(*other);
+    if (c->hearsTriggers_ && c->isActiveAndEnabled()) (c->*hook)(*other);
   }
 }
+
+namespace {
 
 template <class X, class Y>
 bool Before(const X& x, const Y& y) {

@@ -48,6 +48,9 @@ class Contacts {
     std::vector<Pair> kept, ended;
   };
 
+  using Hook = void (Component::*)(GameObject&);
+  static void Tell(GameObject* self, GameObject* other, Hook hook);
+
   std::vector<TouchArea*> areas_;
   std::vector<Pair> touching_;  // sorted by (a, b)
   Scratch scratch_;

@@ -6,30 +6,63 @@
 
 namespace engine {
 
-bool NameIndex::Settled(uint64_t stamp) {
-  if (stamp == stamp_) return true;
+void NameIndex::Settle(uint64_t stamp) {
+  if (stamp == stamp_) return;
   stamp_ = stamp;
   byName_.clear();
-  built_ = false;
-  byPath_.clear();
-  return false;
+  scanned_ = built_ = false;
+  if (answerCount_ == 0) return;
+  // Emptied in place: the table and the keys' buffers serve the next state of the scene.
+  for (Answer& answer : answers_) {
+    answer.hash = 0;
+    answer.key.clear();
+  }
+  answerCount_ = 0;
 }
 
-GameObject* NameIndex::Unique(std::string_view name, const std::vector<GameObject*>& objects,
-                              uint64_t stamp) {
-  if (!Settled(stamp)) return Scan(name, objects);
+const NameIndex::Answer* NameIndex::Recall(std::string_view key, uint64_t hash) const {
+  if (answers_.empty()) return nullptr;
+  const size_t mask = answers_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Answer& answer = answers_[at];
+    if (answer.hash == 0) return nullptr;
+    if (answer.hash == hash && answer.key == key) return &answer;
+  }
+}
+
+void NameIndex::Remember(std::string_view key, uint64_t hash, GameObject* object) {
+  if ((answerCount_ + 1) * 2 > answers_.size()) {
+    std::vector<Answer> old;
+    old.swap(answers_);
+    answers_.resize(old.empty() ? 16 : old.size() * 2);
+    const size_t mask = answers_.size() - 1;
+    for (Answer& answer : old) {
+      if (answer.hash == 0) continue;
+      size_t at = answer.hash & mask;
+      while (answers_[at].hash != 0)
+        at = (at + 1) & mask;
+      answers_[at] = std::move(answer);
+    }
+  }
+  const size_t mask = answers_.size() - 1;
+  size_t at = hash & mask;
+  while (answers_[at].hash != 0)
+    at = (at + 1) & mask;
+  Answer& answer = answers_[at];
+  answer.hash = hash;
+  answer.key.assign(key);
+  answer.object = object;
+  ++answerCount_;
+}
+
+GameObject* NameIndex::Unique(std::string_view name, const std::vector<GameObject*>& objects) {
+  if (!scanned_) {
+    scanned_ = true;
+    return Scan(name, objects);
+  }
   if (!built_) Build(objects);
   const Slot& slot = SlotFor(name, Hash(name));
   return slot.several ? nullptr : slot.object;
-}
-
-GameObject* NameIndex::ByPath(std::string_view path, uint64_t stamp,
-                              const std::function<GameObject*(std::string_view)>& walk) {
-  if (!Settled(stamp)) return walk(path);
-  if (const auto found = byPath_.find(path); found != byPath_.end()) return found->second;
-  GameObject* object = walk(path);
-  byPath_.emplace(path, object);
-  return object;
 }
 
 GameObject* NameIndex::Scan(std::string_view name, const std::vector<GameObject*>& objects) {
@@ -43,21 +76,33 @@ GameObject* NameIndex::Scan(std::string_view name, const std::vector<GameObject*
   return found;
 }
 
-uint64_t NameIndex::Hash(std::string_view name) {
-  // Eight bytes at a time, each mixed in with a multiply; names are short.
+uint64_t NameIndex::Hash(std::string_view key) {
+  // Eight bytes at a time, each mixed in with a multiply; names are short. The last one to eight
+  // bytes are read with loads of fixed size (two overlapping ones of four, or three single
+  // bytes), where a copy of the leftover length is a call; the length mixed in first keeps keys
+  // that share those bytes apart.
   const auto mix = [](uint64_t x) {
     x *= 0xbf58476d1ce4e5b9u;
     return x ^ (x >> 31);
   };
-  uint64_t hash = 0x9e3779b97f4a7c15u ^ name.size();
-  size_t at = 0;
-  for (; at + 8 <= name.size(); at += 8) {
+  const char* at = key.data();
+  size_t left = key.size();
+  uint64_t hash = 0x9e3779b97f4a7c15u ^ left;
+  for (; left > 8; at += 8, left -= 8) {
     uint64_t word;
-    std::memcpy(&word, name.data() + at, 8);
+    std::memcpy(&word, at, 8);
     hash = mix(hash ^ word);
   }
   uint64_t tail = 0;
-  if (at < name.size()) std::memcpy(&tail, name.data() + at, name.size() - at);
+  if (left >= 4) {
+    uint32_t low, high;
+    std::memcpy(&low, at, 4);
+    std::memcpy(&high, at + left - 4, 4);
+    tail = static_cast<uint64_t>(high) << 32 | low;
+  } else if (left > 0) {
+    const auto byte = [&](size_t i) { return static_cast<uint64_t>(static_cast<uint8_t>(at[i])); };
+    tail = byte(0) | byte(left / 2) << 8 | byte(left - 1) << 16;
+  }
   hash = mix(mix(hash ^ tail));
   return hash | 1;  // never 0, which marks an empty slot
 }

@@ -229,9 +229,9 @@ TEST(Find, ByPathOrUniqueName) {
 }
 
 // Lookups keep a list of the scene's objects, an index by name and the paths found between
-// calls; renames, new objects, hidden ones and destroy requests in between must all be seen by
-// the next lookup. The first lookup after a change works it out afresh and the second reads
-// what was kept: both must agree.
+// calls; renames, new objects, hidden ones, destroy requests, reorders and moves in between must
+// all be seen by the next lookup. The first lookup after a change works it out afresh and the
+// second reads what was kept: both must agree.
 TEST(Find, SeesEveryChangeMadeSinceTheLastLookup) {
   kit::Fixture f;
   GameObject& a = f.Object("A");
@@ -262,6 +262,20 @@ TEST(Find, SeesEveryChangeMadeSinceTheLastLookup) {
   f.Frame();
   EXPECT_EQ(found("Late"), &again);
   EXPECT_EQ(found("Top/A"), &b);
+  // A path finds the first child of the name: reordering the children changes which.
+  GameObject& first = f.Object("Kid", &a);
+  GameObject& second = f.Object("Kid", &a);
+  EXPECT_EQ(found("Top/Kid"), &first);
+  second.SetAsFirstSibling();
+  EXPECT_EQ(found("Top/Kid"), &second);
+  b.SetParent(nullptr);
+  EXPECT_EQ(found("Top/A"), nullptr) << "moved out from under Top";
+  EXPECT_EQ(found("A"), &b);
+  // Showing, hiding and new components change nothing a lookup finds, and the answers stand.
+  b.SetActive(false);
+  b.AddComponent<engine::TouchArea>();
+  EXPECT_EQ(found("A"), &b);
+  EXPECT_EQ(found(std::string("Top/") + "Kid"), &second) << "asked with a passing string";
 }
 
 // The index is a table of its own: every one of many names, short and long, is found, twins

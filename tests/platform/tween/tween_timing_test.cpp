@@ -223,7 +223,7 @@ TEST(TweenTiming, AZeroOrNegativeDurationLandsOnTheNextFrame) {
 // Most frames of a plain tween go a short way that reckons only the fraction of its loop; an
 // update callback sends a tween the long way on every frame. Twins, one each way, must agree to
 // the bit on every frame: across loop ends, uneven frames, a clock that runs backwards for a
-// while, and a switch to real time in the middle of a run.
+// while, a change of ease and a switch to real time in the middle of a run.
 TEST(TweenTiming, TheShortWayGivesTheLongWaysValuesOnEveryFrame) {
   using Start = std::function<engine::TweenHandle(engine::TweenManager&, GameObject&, float)>;
   using Read = std::function<Vec3(const GameObject&)>;
@@ -328,6 +328,15 @@ TEST(TweenTiming, TheShortWayGivesTheLongWaysValuesOnEveryFrame) {
   for (frame = 1; frame <= 420; ++frame) {
     if (frame == 200) f.engine().time().timeScale = -1;
     if (frame == 230) f.engine().time().timeScale = 1;
+    if (frame == 120) {
+      // The default ease has a shorter way of its own; a change of ease mid-run leaves it.
+      for (size_t i = 1; i < twins.size(); i += 3) {
+        const Ease other =
+            runs[i].second.ease == Ease::kOutQuad ? Ease::kInOutSine : Ease::kOutQuad;
+        twins[i].shortHandle.SetEase(other);
+        twins[i].longHandle.SetEase(other);
+      }
+    }
     if (frame == 300) {
       for (size_t i = 0; i < twins.size(); i += 2) {
         twins[i].shortHandle.SetRealTime();

@@ -346,7 +346,7 @@ inline bool StepSteady(const TweenRecord& r, double now) {
 
 }  // namespace
 
-// Inline in the walk, as a call costs as much as the rest of a rarer kind's frame.
+// Inline in the long way (StepLongWay), so that a rarer kind pays one call a frame, not two.
 [[gnu::always_inline]] inline void TweenManager::Step(size_t i, double gameNow, double realNow) {
   TweenRecord& r = records_[i];
   if (!details_[i].life.alive()) {

@@ -30,25 +30,30 @@ const NameIndex::Answer* NameIndex::Recall(std::string_view key, uint64_t hash) 
   }
 }
 
+namespace {
+
+// The first empty slot from a hash's home slot on (the table has one: it is never over half full).
+template <class Table>
+size_t FreeSlot(const Table& table, uint64_t hash) {
+  const size_t mask = table.size() - 1;
+  size_t at = hash & mask;
+  while (table[at].hash != 0)
+    at = (at + 1) & mask;
+  return at;
+}
+
+}  // namespace
+
 void NameIndex::Remember(std::string_view key, uint64_t hash, GameObject* object) {
   if ((answerCount_ + 1) * 2 > answers_.size()) {
     std::vector<Answer> old;
     old.swap(answers_);
     answers_.resize(old.empty() ? 16 : old.size() * 2);
-    const size_t mask = answers_.size() - 1;
     for (Answer& answer : old) {
-      if (answer.hash == 0) continue;
-      size_t at = answer.hash & mask;
-      while (answers_[at].hash != 0)
-        at = (at + 1) & mask;
-      answers_[at] = std::move(answer);
+      if (answer.hash != 0) answers_[FreeSlot(answers_, answer.hash)] = std::move(answer);
     }
   }
-  const size_t mask = answers_.size() - 1;
-  size_t at = hash & mask;
-  while (answers_[at].hash != 0)
-    at = (at + 1) & mask;
-  Answer& answer = answers_[at];
+  Answer& answer = answers_[FreeSlot(answers_, hash)];
   answer.hash = hash;
   answer.key.assign(key);
   answer.object = object;

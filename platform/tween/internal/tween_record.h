@@ -92,8 +92,8 @@ inline constexpr uint8_t kHasOnStart = 1 << 3;
 // What every frame reads, and nothing else: 64 bytes, one cache line.
 struct alignas(64) TweenRecord {
   // The GameObject, or the Graphic/Image for fades and fills, or the owner of a value tween.
-  // Read only while the target is alive: the short way trusts kPlain for that, the long way
-  // asks the detail record's stamp.
+  // Read only while the target is alive: the short way trusts its steady stretch for that (only
+  // kPlain records have one), the long way asks the detail record's stamp.
   Object* target = nullptr;
   double startAt = 0;  // clock reading at which it started (set when it starts)
   // 1 divided by the seconds in float (TweenDetail::duration), held as a double since the

@@ -136,7 +136,9 @@ class alignas(64) GameObject final : public Object {
 
   std::string name_;
   Engine* engine_;
-  const uint64_t* hierarchyVersion_;  // the engine's
+  // The engine's hierarchy version, reached without the engine's definition so that
+  // activeInHierarchy can be inline here.
+  const uint64_t* hierarchyVersion_;
   bool activeSelf_ = true;
   // activeInHierarchy as of the engine's hierarchy version activeVersion_ (0: never asked).
   mutable bool activeCached_ = false;

@@ -20,40 +20,43 @@ void NameIndex::Settle(uint64_t stamp) {
   answerCount_ = 0;
 }
 
-const NameIndex::Answer* NameIndex::Recall(std::string_view key, uint64_t hash) const {
-  if (answers_.empty()) return nullptr;
-  const size_t mask = answers_.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    const Answer& answer = answers_[at];
-    if (answer.hash == 0) return nullptr;
-    if (answer.hash == hash && answer.key == key) return &answer;
-  }
-}
-
 namespace {
 
-// The first empty slot from a hash's home slot on (the table has one: it is never over half full).
-template <class Table>
-size_t FreeSlot(const Table& table, uint64_t hash) {
+// Both tables' probe: from the hash's home slot on, the first slot whose entry has this hash and
+// `matches`, or else the first empty one, where such an entry would go. Neither table is ever
+// over half full, so the walk ends.
+template <class Table, class Matches>
+size_t Probe(const Table& table, uint64_t hash, Matches matches) {
   const size_t mask = table.size() - 1;
   size_t at = hash & mask;
-  while (table[at].hash != 0)
+  while (table[at].hash != 0 && !(table[at].hash == hash && matches(table[at])))
     at = (at + 1) & mask;
   return at;
 }
 
 }  // namespace
 
+const NameIndex::Answer* NameIndex::Recall(std::string_view key, uint64_t hash) const {
+  if (answers_.empty()) return nullptr;
+  const Answer& answer =
+      answers_[Probe(answers_, hash, [key](const Answer& a) { return a.key == key; })];
+  return answer.hash != 0 ? &answer : nullptr;
+}
+
 void NameIndex::Remember(std::string_view key, uint64_t hash, GameObject* object) {
+  // Asked only for keys not in the table, so the probe ends on an empty slot.
+  const auto freeSlot = [](const std::vector<Answer>& table, uint64_t h) {
+    return Probe(table, h, [](const Answer&) { return false; });
+  };
   if ((answerCount_ + 1) * 2 > answers_.size()) {
     std::vector<Answer> old;
     old.swap(answers_);
     answers_.resize(old.empty() ? 16 : old.size() * 2);
     for (Answer& answer : old) {
-      if (answer.hash != 0) answers_[FreeSlot(answers_, answer.hash)] = std::move(answer);
+      if (answer.hash != 0) answers_[freeSlot(answers_, answer.hash)] = std::move(answer);
     }
   }
-  Answer& answer = answers_[FreeSlot(answers_, hash)];
+  Answer& answer = answers_[freeSlot(answers_, hash)];
   answer.hash = hash;
   answer.key.assign(key);
   answer.object = object;
@@ -113,11 +116,7 @@ uint64_t NameIndex::Hash(std::string_view key) {
 }
 
 NameIndex::Slot& NameIndex::SlotFor(std::string_view name, uint64_t hash) {
-  const size_t mask = byName_.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    Slot& slot = byName_[at];
-    if (slot.hash == 0 || (slot.hash == hash && slot.name == name)) return slot;
-  }
+  return byName_[Probe(byName_, hash, [name](const Slot& slot) { return slot.name == name; })];
 }
 
 void NameIndex::Build(const std::vector<GameObject*>& objects) {

@@ -157,4 +157,55 @@ TEST(ContactOrder, AComponentAddedByAHookHearsTheNextCallNotTheOneUnderWay) {
                                       "Late:Stay Other", "Other:Stay Adder"}));
 }
 
+// Components are told of contacts only when their class has a trigger hook of its own. Each way
+// a class can have one must count: a single hook, one inherited from a base of the game's, and
+// a private one the engine cannot name (counted to be safe).
+class HearsExitsOnly : public engine::Behaviour<HearsExitsOnly> {
+ public:
+  explicit HearsExitsOnly(Calls calls) : calls_(std::move(calls)) {}
+  void OnTriggerExit(GameObject& o) override { calls_->push_back("Exits:Exit " + o.name()); }
+
+ private:
+  Calls calls_;
+};
+class StayingBase : public engine::Component {
+ public:
+  explicit StayingBase(Calls calls) : calls_(std::move(calls)) {}
+  void OnTriggerStay(GameObject& o) override { calls_->push_back("Inherits:Stay " + o.name()); }
+
+ private:
+  Calls calls_;
+};
+class InheritsItsHook : public engine::Behaviour<InheritsItsHook, StayingBase> {
+ public:
+  using Behaviour::Behaviour;
+};
+class HearsPrivately : public engine::Behaviour<HearsPrivately> {
+ public:
+  explicit HearsPrivately(Calls calls) : calls_(std::move(calls)) {}
+
+ private:
+  void OnTriggerEnter(GameObject& o) override { calls_->push_back("Private:Enter " + o.name()); }
+  Calls calls_;
+};
+class HearsNothing : public engine::Behaviour<HearsNothing> {};
+
+TEST(ContactOrder, EveryComponentWithATriggerHookOfItsOwnHearsIt) {
+  static_assert(!engine::detail::HasOwnTriggerHooks<HearsNothing>());
+  static_assert(!engine::detail::HasOwnTriggerHooks<engine::TouchArea>());
+  Calls calls = std::make_shared<std::vector<std::string>>();
+  kit::Fixture f({.fps = 50});
+  GameObject& mover = f.Object("Mover").At(5, 0).Touch(1, 1);
+  mover.AddComponent<HearsNothing>();
+  mover.AddComponent<HearsExitsOnly>(calls);
+  mover.AddComponent<InheritsItsHook>(calls);
+  mover.AddComponent<HearsPrivately>(calls);
+  f.Object("Bowl").At(0, 0).Touch(1, 1);
+  f.Frame();
+  mover.localPosition = {0, 0, 0};
+  EXPECT_EQ(Step(f, calls), (std::vector<std::string>{"Private:Enter Bowl", "Inherits:Stay Bowl"}));
+  mover.localPosition = {5, 0, 0};
+  EXPECT_EQ(Step(f, calls), (std::vector<std::string>{"Exits:Exit Bowl"}));
+}
+
 }  // namespace

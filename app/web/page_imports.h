@@ -29,6 +29,12 @@ char* tk_page_storage_write(const char* key, int keyLength, const char* text, in
 void tk_page_open_url(const char* url, int length);
 int tk_page_online();
 void tk_page_keep_awake(int awake);
+// Inside the Android app the shell finishes its activity; a browser's page stays.
+void tk_page_quit();
+// A call of an Android class by name, its arguments as a JSON array of strings. Returns 0 where
+// there is no Android side (a browser), 1 when the app's shell carried it out, 2 when it refused.
+int tk_page_call_android(const char* className, int classLength, const char* method,
+                         int methodLength, const char* args, int argsLength);
 // level: 0 info, 1 error.
 void tk_page_log(int level, const char* line, int length);
 void tk_page_event(const char* name, int length);

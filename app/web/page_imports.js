@@ -64,6 +64,14 @@ mergeInto(LibraryManager.library, {
   tk_page_keep_awake: function (awake) {
     Module.page.window.keepAwake(awake !== 0);
   },
+  tk_page_quit: function () {
+    Module.page.window.quit();
+  },
+  tk_page_call_android: function (className, classLength, method, methodLength, args, argsLength) {
+    return Module.page.window.callAndroid(UTF8ToString(className, classLength),
+                                          UTF8ToString(method, methodLength),
+                                          UTF8ToString(args, argsLength));
+  },
   tk_page_log: function (level, line, length) {
     Module.page.log(level === 1 ? 'error' : 'info', UTF8ToString(line, length));
   },

@@ -9,6 +9,8 @@ export function exposeTestHook(state, live) {
     events: () => state.events.slice(),
     log: () => state.log.slice(),
     locate: (path) => (live.game ? live.game.locate(String(path)) : null),
+    // The sound's context: 'running', 'suspended', or 'none' before the first touch.
+    sound: () => live.sound?.context?.state ?? 'none',
   };
   Object.defineProperty(window, 'tinyKitchenTest', { value: Object.freeze(hook) });
 }

@@ -1,8 +1,8 @@
 // One finger: the first pointer down on the canvas (a finger, the mouse or a pen) is followed
 // until it lifts; any other pointer meanwhile is ignored. The browser's back (and Escape) is the
-// game's back key.
+// game's back key; inside the Android app the shell hands its Back key to the game itself.
 
-export function listenForInput(canvas, game, onFirstTouch) {
+export function listenForInput(canvas, game, onFirstTouch, { browserBack = true } = {}) {
   let finger = null;
   const send = (kind, event) => {
     const box = canvas.getBoundingClientRect();
@@ -43,11 +43,13 @@ export function listenForInput(canvas, game, onFirstTouch) {
 
   // Back: keep one entry of our own in the history, so the browser's back comes to the game
   // and the page stays.
-  history.pushState({ tinyKitchen: true }, '');
-  window.addEventListener('popstate', () => {
-    game.back();
+  if (browserBack) {
     history.pushState({ tinyKitchen: true }, '');
-  });
+    window.addEventListener('popstate', () => {
+      game.back();
+      history.pushState({ tinyKitchen: true }, '');
+    });
+  }
   window.addEventListener('keydown', (event) => {
     onFirstTouch();
     if (event.key === 'Escape') game.back();

@@ -1,5 +1,7 @@
 // The page's start: fetch the game module and its asset pack (showing how far it has got),
-// decode the pictures, sound and font, then run the game once per animation frame.
+// decode the pictures, sound and font, then run the game once per animation frame. The same page
+// plays in a browser and inside the Android app (support.js tells which, and whether this
+// browser can run the game at all).
 import createTinyKitchen from './tiny-kitchen.js';
 import { GameCanvas } from './canvas.js';
 import { listenForInput } from './input.js';
@@ -10,11 +12,12 @@ import { GameSound } from './sound.js';
 import { storage } from './storage.js';
 
 const kFontFamily = 'TinyKitchenFont';
+const host = window.tinyKitchenPage ?? { inApp: false, android: null, canRun: true, on: () => {} };
 const loading = document.getElementById('loading');
 const bar = document.getElementById('loading-bar');
 const canvas = document.getElementById('game');
 const state = { frames: 0, firstFrameMs: null, events: [], log: [] };
-const live = { game: null }; // set once the module runs
+const live = { game: null, sound: null }; // set once the module runs
 
 function log(level, line) {
   state.log.push(`${level}: ${line}`);
@@ -28,12 +31,14 @@ function showProgress(share) {
 function showFailure(reason) {
   log('error', `the game cannot start: ${reason}`);
   loading.classList.add('failed');
-  document.getElementById('loading-message').textContent =
-    'The kitchen could not open. Please reload the page to try again.';
+  document.getElementById('loading-message').textContent = host.inApp
+    ? 'The kitchen could not open. Please close Tiny Kitchen and open it again.'
+    : 'The kitchen could not open. Please reload the page to try again.';
 }
 
+// In the app the package itself is the offline copy, and a service worker has nothing to keep.
 function registerServiceWorker() {
-  if (!('serviceWorker' in navigator)) return;
+  if (host.inApp || !('serviceWorker' in navigator)) return;
   navigator.serviceWorker.register('sw.js').catch((e) => {
     log('error', `no offline copy: the service worker was refused (${e.message || e})`);
   });
@@ -97,6 +102,20 @@ function gameOf(module) {
   };
 }
 
+// Inside the Android app, its shell: pages open in the device's browser, the window's own flag
+// keeps the screen on, a quit finishes the app, and the calls of Android classes the shell knows
+// by name are carried out (0: no Android side, 1: carried out, 2: refused).
+function appWindow(android) {
+  return {
+    openUrl: (url) => android.openUrl(url),
+    online: () => navigator.onLine !== false,
+    keepAwake: (awake) => android.keepScreenOn(awake),
+    quit: () => android.quit(),
+    callAndroid: (className, method, args) => (android.call(className, method, args) === true ? 1 : 2),
+  };
+}
+
+// A page cannot close its tab, and has no Android side: both are only remembered by the game.
 function browserWindow() {
   let lock = null;
   let wanted = false;
@@ -116,6 +135,8 @@ function browserWindow() {
       if (awake) ask();
       else if (lock) lock.release();
     },
+    quit: () => {},
+    callAndroid: () => 0,
   };
 }
 
@@ -145,11 +166,16 @@ function run(game, gameCanvas, sound) {
     requestAnimationFrame(tick);
   };
   document.addEventListener('visibilitychange', () => sound.suspend(document.hidden));
+  // The app's shell says so too when it goes to the background and comes back.
+  host.on('pause', () => sound.suspend(true));
+  host.on('resume', () => sound.suspend(false));
   requestAnimationFrame(tick);
 }
 
 async function boot() {
   exposeTestHook(state, live);
+  // support.js has said why, in words for a grown-up.
+  if (!host.canRun) return;
   registerServiceWorker();
   const total = Number(loading.dataset.bytes) || 1;
   let received = 0;
@@ -162,7 +188,9 @@ async function boot() {
   const pictures = new PictureShelf(files, log);
   const sound = new GameSound(soundClips(files), log);
   // The module compiles while the font loads; it calls the page only once the game starts.
-  const page = { sound, storage, window: browserWindow(), log, event: (name) => {
+  live.sound = sound;
+  const shell = host.inApp ? appWindow(host.android) : browserWindow();
+  const page = { sound, storage, window: shell, log, event: (name) => {
     state.events.push(name);
     console.info(`event: ${name}`);
   } };
@@ -176,7 +204,8 @@ async function boot() {
   live.game = game;
   if (!game.start(text(files, 'pictures/manifest.txt'), text(files, 'sounds/manifest.txt')))
     throw new Error('the game module refused to start (see the lines above)');
-  listenForInput(canvas, game, () => sound.unlock());
+  listenForInput(canvas, game, () => sound.unlock(), { browserBack: !host.inApp });
+  host.on('back', () => game.back());
   run(game, page.canvas, sound);
 }
 

@@ -9,6 +9,8 @@ packages=(
   xvfb xauth xdotool
   emscripten node-acorn lame woff2
   chromium
+  aapt android-framework-res zipalign apksigner libsmali-java dexdump enjarify
+  openjdk-17-jdk-headless python3 zip unzip
 )
 
 missing=()

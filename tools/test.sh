@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the debug build, then the whole suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, then the web page in Chromium.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, then the web page and the Android
+# package (its checks, then both pages in Chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,5 +27,11 @@ echo "== web"
 command -v npm >/dev/null || { echo "test.sh: npm is missing; install Node.js 20 with npm" >&2; exit 1; }
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
+
+# The Android package around the same page, and what can be checked of it without a device.
+echo "== android"
+tools/android.sh
+app/android/check_apk.sh
+
 site="$PWD/build/web/site"
 (cd app/web/e2e && npm ci --no-audit --no-fund && TK_WEB_SITE="$site" node --test)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs every command that the README and docs/ show in ```sh blocks, so that no page can go
 # stale: each must exit 0, or with the status that a trailing "# exits N" gives. Commands that
-# build or run the test command itself (tools/, cmake) and those that need the release preset
-# (build/release/, which only tools/play.sh builds) are left to their own runs. build/debug/ in a
-# command is this build's directory.
+# build or run the test command itself (tools/, cmake), those that need the release preset
+# (build/release/, which only tools/play.sh builds) and the Android package's checks (app/android/,
+# which tools/test.sh runs once the package is built) are left to their own runs. build/debug/ in
+# a command is this build's directory.
 #   run_doc_commands.sh BUILD_DIR
 set -uo pipefail
 build_dir=${1:?usage: run_doc_commands.sh BUILD_DIR}
@@ -18,7 +19,7 @@ run() {
   local where=$1 command=$2 expected=0
   if [[ $command =~ \#\ exits\ ([0-9]+)[[:space:]]*$ ]]; then expected=${BASH_REMATCH[1]}; fi
   case $command in
-    tools/* | cmake* | *build/release/*) return ;;
+    tools/* | cmake* | *build/release/* | app/android/*) return ;;
   esac
   command=${command//build\/debug\//$build_dir/}
   ran=$((ran + 1))

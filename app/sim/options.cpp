@@ -31,6 +31,8 @@ What to run (at most one):
 Set-up:
   --prefs DIR            keep saved preferences in DIR (kept between runs); default: memory only
   --screenshot DIR       a PNG of each scene 1.6 s after it loads, named after it
+  --film DIR             a PNG every 0.5 s of game time from launch to the end of the run,
+      --film-every S     or every S seconds (more than 0, at most 3600)
   --assets DIR           the built assets (pictures and sound manifests); default: this build's
   --fps N                frames per second of game time, 1-1000 (default 60)
   --seed N               seed of the game's random numbers, 1 or more (default 1)
@@ -136,6 +138,16 @@ const ValueOption kValueOptions[] = {
      [](std::string_view v, Options& o) {
        o.screenshotDirectory = std::filesystem::path(v);
        return !v.empty();
+     }},
+    {"--film", "a directory",
+     [](std::string_view v, Options& o) {
+       o.filmDirectory = std::filesystem::path(v);
+       return !v.empty();
+     }},
+    {"--film-every", "a number of seconds more than 0 and at most 3600",
+     [](std::string_view v, Options& o) {
+       o.filmEvery = ParseSeconds(v);
+       return o.filmEvery && *o.filmEvery > 0 && *o.filmEvery <= 3600;
      }},
     {"--script", "a file name or -",
      [](std::string_view v, Options& o) {
@@ -310,6 +322,9 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
       return BadInput(
           "--narrate tells the run in sentences; give it without --events, --scenes, --log, "
           "--input and --print-prefs");
+    }
+    if (parsed.filmEvery && !parsed.filmDirectory) {
+      return BadInput("--film-every sets how often --film takes a picture; give both");
     }
     if (parsed.profileFrames && !parsed.profile) {
       return BadInput("--profile-frames adds to --profile; give both");

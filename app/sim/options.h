@@ -33,6 +33,9 @@ struct Options {
   std::optional<std::filesystem::path> prefsDirectory;   // none: preferences in memory only
   std::optional<std::filesystem::path> assetsDirectory;  // none: the build's own assets
   std::optional<std::filesystem::path> screenshotDirectory;
+  // A picture every filmEvery seconds of game time, into this directory.
+  std::optional<std::filesystem::path> filmDirectory;
+  std::optional<double> filmEvery;
   int framesPerSecond = 60;
   uint64_t seed = 1;
   bool offline = false;

@@ -1,9 +1,7 @@
 #include "app/sim/scene_screenshots.h"
 
-#include <system_error>
-
+#include "app/sim/picture_directory.h"
 #include "app/sim/session.h"
-#include "platform/prefs/file_io.h"
 
 namespace sim {
 
@@ -20,18 +18,7 @@ std::shared_ptr<SceneScreenshots> SceneScreenshots::Start(Session& session,
                                                           ScreenshotFunction screenshot,
                                                           const std::filesystem::path& directory,
                                                           Stop* stop) {
-  std::error_code failure;
-  std::filesystem::create_directories(directory, failure);
-  if (failure || !std::filesystem::is_directory(directory)) {
-    *stop = BadInput("cannot make the screenshot directory " + directory.string() +
-                     (failure ? ": " + failure.message() : ""));
-    return nullptr;
-  }
-  std::string problem;
-  if (!engine::ProbeWritable(directory, ".tiny-kitchen-probe", &problem)) {
-    *stop = BadInput("cannot write screenshots into " + directory.string() + ": " + problem);
-    return nullptr;
-  }
+  if (!OpenPictureDirectory(directory, "screenshots", stop)) return nullptr;
   std::shared_ptr<SceneScreenshots> shots(
       new SceneScreenshots(session, std::move(screenshot), directory));
   // The session's frame watch holds the state too; it outlives whoever started the shots.

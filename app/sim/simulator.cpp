@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/sim/autoplay/autoplay.h"
+#include "app/sim/film.h"
 #include "app/sim/frame_profile.h"
 #include "app/sim/monkey/monkey.h"
 #include "app/sim/options.h"
@@ -103,7 +104,8 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
   } else if (options.runFrames || options.runSeconds) {
     commands = CommandsForRun(options);
   }
-  if ((NeedsRenderer(commands) || options.screenshotDirectory) && !plugins.screenshot) {
+  if ((NeedsRenderer(commands) || options.screenshotDirectory || options.filmDirectory) &&
+      !plugins.screenshot) {
     return Report(BadInput("screenshot needs the renderer"), streams.err);
   }
 
@@ -116,6 +118,13 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
     shots = SceneScreenshots::Start(*session, plugins.screenshot, *options.screenshotDirectory,
                                     &cannotShoot);
     if (!shots) return Report(cannotShoot, streams.err);
+  }
+  std::shared_ptr<Film> film;
+  if (options.filmDirectory) {
+    Stop cannotFilm;
+    film = Film::Start(*session, plugins.screenshot, *options.filmDirectory,
+                       options.filmEvery.value_or(Film::kDefaultEvery), &cannotFilm);
+    if (!film) return Report(cannotFilm, streams.err);
   }
   std::shared_ptr<FrameProfile> profile;
   if (options.profile) profile = FrameProfile::Start(*session);
@@ -132,6 +141,7 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
   // On disk before the run ends, and any failed save told while the run's clock still reads.
   session->host().preferences().Flush();
   if (!stop && shots && shots->failure()) stop = shots->failure();
+  if (!stop && film && film->failure()) stop = film->failure();
   // Also after a failure: what the run saved is part of what went wrong.
   if (options.printPrefs) PrintPreferences(*session, out);
   if (profile) profile->Write(out, options.profileFrames);

@@ -190,6 +190,46 @@ TEST(Simulator, ScreenshotGoesToTheRendererThatIsPluggedIn) {
   EXPECT_EQ(refused.err, "kitchen-sim: line 2: screenshot out.bmp: screenshots are PNG files\n");
 }
 
+// The film follows game time, not frames: at 60 fps a picture every 0.5 s; at 4 fps every 0.1 s,
+// whose frames step over some of the film's times, one picture on each frame, numbered by the
+// first film time it reached, never two for one frame.
+TEST(Simulator, TheFilmTakesAPictureAtEachStepOfGameTimeNamedInOrder) {
+  struct Case {
+    std::string fps, every;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {"60",
+       "0.5",
+       {"00000-0000.000-Workbench.png", "00001-0000.500-Workbench.png",
+        "00002-0001.000-Workbench.png", "00003-0001.500-Workbench.png",
+        "00004-0002.000-Workbench.png"}},
+      {"4",
+       "0.1",
+       {"00000-0000.000-Workbench.png", "00001-0000.250-Workbench.png",
+        "00003-0000.500-Workbench.png", "00006-0000.750-Workbench.png",
+        "00008-0001.000-Workbench.png", "00011-0001.250-Workbench.png",
+        "00013-0001.500-Workbench.png", "00016-0001.750-Workbench.png",
+        "00018-0002.000-Workbench.png"}},
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory film;
+    std::vector<std::string> names;
+    Plugins plugins;
+    plugins.screenshot = [&](engine::Engine&,
+                             const std::filesystem::path& file) -> std::optional<std::string> {
+      EXPECT_EQ(file.parent_path(), film.path());
+      names.push_back(file.filename().string());
+      return std::nullopt;
+    };
+    const SimResult run = RunSim(
+        {"--fps", c.fps, "--seconds", "2", "--film", film.path().string(), "--film-every", c.every},
+        {}, plugins);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(names, c.names) << "at " << c.fps << " fps every " << c.every << " s";
+  }
+}
+
 // Whatever could not be done ends the run with a failure and one line saying why, never with 0.
 TEST(Simulator, PicturesOrOutputThatCannotBeWrittenAndAnUnreadableScriptFailTheRun) {
   ScratchDirectory shots;

@@ -1,10 +1,10 @@
 #include "pizza/baking/baking_pizza_layout.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "ads/ads_layout.h"
+#include "core/game_manager.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -12,6 +12,7 @@
 #include "pizza/baking/baking_names.h"
 #include "pizza/baking/baking_pizza.h"
 #include "pizza/baking/round_pizza.h"
+#include "pizza/pieces/topping_pieces.h"
 #include "pizza/shop/hint_hand.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/ui/button.h"
@@ -62,60 +63,45 @@ struct Topping {
   const char* picture;  // topping_<picture>
   Group group;
   OtherGroup other;  // the same group on RoundPizza, for the pizzas that are not the classic one
+  int spots;         // its place in its family of pizzas, which picks its spots on the pizza
 };
 
 constexpr std::array<Topping, 20> kToppings{{
-    {"Olives", "olive", &BakingPizza::olivesObj, nullptr},
-    {"Capsicum", "capsicum", &BakingPizza::capsicumObj, nullptr},
-    {"Pepperoni", "pepperoni", &BakingPizza::peproniObj, nullptr},
-    {"Mushrooms", "mushroom", &BakingPizza::mushroomObj, nullptr},
+    {"Olives", "olive", &BakingPizza::olivesObj, nullptr, 0},
+    {"Capsicum", "capsicum", &BakingPizza::capsicumObj, nullptr, 1},
+    {"Pepperoni", "pepperoni", &BakingPizza::peproniObj, nullptr, 2},
+    {"Mushrooms", "mushroom", &BakingPizza::mushroomObj, nullptr, 3},
     {"HawaiianPeperoni", "hawaiian_peperroni", &BakingPizza::HawaiianPeperoniObj,
-     &RoundPizza::HawaiianPeperoniObj},
+     &RoundPizza::HawaiianPeperoniObj, 0},
     {"HawaiianTomato", "hawaiian_tomato", &BakingPizza::HawaiianTomatoObj,
-     &RoundPizza::HawaiianTomatoObj},
+     &RoundPizza::HawaiianTomatoObj, 1},
     {"HawaiianMiniOlives", "hawaiian_mini_olive", &BakingPizza::HawaiianMiniOlivesObj,
-     &RoundPizza::HawaiianMiniOlivesObj},
+     &RoundPizza::HawaiianMiniOlivesObj, 3},
     {"HawaiianOlives", "hawaiian_olive", &BakingPizza::HawaiianOlivesObj,
-     &RoundPizza::HawaiianOlivesObj},
+     &RoundPizza::HawaiianOlivesObj, 2},
     {"SupremeCapsicum", "supreme_capsicum", &BakingPizza::SupremeCapsicumObj,
-     &RoundPizza::SupremeCapsicumObj},
+     &RoundPizza::SupremeCapsicumObj, 4},
     {"SupremeLeaves", "supreme_leaves", &BakingPizza::SupremeLeavesObj,
-     &RoundPizza::SupremeLeavesObj},
+     &RoundPizza::SupremeLeavesObj, 1},
     {"SupremeMiniOlives", "supreme_mini_olive", &BakingPizza::SupremeMiniOlivesObj,
-     &RoundPizza::SupremeMiniOlivesObj},
+     &RoundPizza::SupremeMiniOlivesObj, 3},
     {"SupremeOlives", "supreme_olive", &BakingPizza::SupremeOlivesObj,
-     &RoundPizza::SupremeOlivesObj},
+     &RoundPizza::SupremeOlivesObj, 2},
     {"SupremePeperoni", "supreme_peperoni", &BakingPizza::SupremePeperoniObj,
-     &RoundPizza::SupremePeperoniObj},
+     &RoundPizza::SupremePeperoniObj, 0},
     {"TexanCapsicumGreen", "texan_capsicum_green", &BakingPizza::TexanCapsicumGreenObj,
-     &RoundPizza::TexanCapsicumGreenObj},
+     &RoundPizza::TexanCapsicumGreenObj, 4},
     {"TexanCapsicumRed", "texan_capsicum_red", &BakingPizza::TexanCapsicumRedObj,
-     &RoundPizza::TexanCapsicumRedObj},
+     &RoundPizza::TexanCapsicumRedObj, 5},
     {"TexanCapsicumOrange", "texan_capsicum_orange", &BakingPizza::TexanCapsicumOrangeObj,
-     &RoundPizza::TexanCapsicumOrangeObj},
-    {"TexanLeaves", "texan_leaves", &BakingPizza::TexanLeavesObj, &RoundPizza::TexanLeavesObj},
+     &RoundPizza::TexanCapsicumOrangeObj, 6},
+    {"TexanLeaves", "texan_leaves", &BakingPizza::TexanLeavesObj, &RoundPizza::TexanLeavesObj, 3},
     {"TexanMiniOlives", "texan_mini_olive", &BakingPizza::TexanMiniOlivesObj,
-     &RoundPizza::TexanMiniOlivesObj},
-    {"TexanOlives", "texan_olive", &BakingPizza::TexanOlivesObj, &RoundPizza::TexanOlivesObj},
+     &RoundPizza::TexanMiniOlivesObj, 1},
+    {"TexanOlives", "texan_olive", &BakingPizza::TexanOlivesObj, &RoundPizza::TexanOlivesObj, 0},
     {"TexanPeperoni", "texan_peperoni", &BakingPizza::TexanPeperoniObj,
-     &RoundPizza::TexanPeperoniObj},
+     &RoundPizza::TexanPeperoniObj, 2},
 }};
-
-constexpr int kPiecesPerGroup = 5;
-// Pieces lie within this distance of the pizza's centre, so that they stay on the narrowest
-// shape (the star's waist).
-constexpr float kPiecesReach = 115;
-
-// The pieces of group `index` spread round the centre, each group turned a little from the
-// last so that groups on one pizza fall between each other.
-Vec2 PieceAt(size_t index, int piece) {
-  const float turn = static_cast<float>(piece) * 72 + static_cast<float>(index) * 23;
-  const float radians = turn * 3.14159265f / 180;
-  const float reach =
-      30 + std::fmod(static_cast<float>(index * 37 + static_cast<size_t>(piece) * 53),
-                     kPiecesReach - 30);
-  return {reach * std::cos(radians), reach * std::sin(radians)};
-}
 
 GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at,
                    float scale = 1) {
@@ -139,6 +125,13 @@ GameObject& HandOn(layout::SceneKit& kit, GameObject& parent, const char* name, 
   return hand;
 }
 
+// The shape the child cut, whose spots the pieces take; the scene's start logs a shape out of
+// range.
+int ChosenShape() {
+  const int shape = GameManager::Instance().selectedShape;
+  return shape >= 0 && shape < pizza_pieces::kShapeCount ? shape : 0;
+}
+
 void LayOutPizza(layout::SceneKit& kit, GameObject& tray, BakingPizza& baking) {
   GameObject& pizza = kit.Picture(tray, names::kPizza, "pizza_base_round", {0, 0}, {480, 480});
   pizza.localScale = {kPizzaScale, kPizzaScale, 1};
@@ -152,14 +145,10 @@ void LayOutPizza(layout::SceneKit& kit, GameObject& tray, BakingPizza& baking) {
   baking.bakedCheeseObj = baked;
 
   auto& others = pizza.AddComponent<RoundPizza>();
-  for (size_t index = 0; index < kToppings.size(); ++index) {
-    const Topping& topping = kToppings[index];
+  for (const Topping& topping : kToppings) {
     GameObject& group = kit.engine().CreateObject(topping.name, &pizza);
     const std::string picture = std::string("topping_") + topping.picture;
-    for (int piece = 0; piece < kPiecesPerGroup; ++piece) {
-      kit.Picture(group, topping.name + std::to_string(piece), picture, PieceAt(index, piece),
-                  {60, 60});
-    }
+    pizza_pieces::LayPieces(kit, group, picture, ChosenShape(), topping.spots, topping.name);
     group.SetActive(false);
     baking.*topping.group = group;
     if (topping.other) others.*topping.other = group;

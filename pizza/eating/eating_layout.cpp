@@ -14,6 +14,7 @@
 #include "pizza/eating/eating_scene.h"
 #include "pizza/eating/eating_toppings.h"
 #include "pizza/eating/tap_to_eat.h"
+#include "pizza/pieces/topping_pieces.h"
 #include "pizza/shop/hint_hand.h"
 #include "platform/input/touch_area.h"
 #include "platform/particles/particle_effect.h"
@@ -25,7 +26,8 @@ namespace names = eating::names;
 namespace {
 
 // Per shape index, in the order of the shape selection's cards.
-constexpr std::array<const char*, 5> kShapeKeys{"round", "square", "heart", "star", "flower"};
+constexpr std::array<const char*, pizza_pieces::kShapeCount> kShapeKeys{"round", "square", "heart",
+                                                                        "star", "flower"};
 
 // --- Geometry, in design pixels from the screen's centre -----------------------------------------
 
@@ -47,9 +49,6 @@ constexpr int kRimSpots = 8, kInnerSpots = 4;
 constexpr float kRimRadius = 205, kInnerRadius = 85;
 constexpr Vec2 kSpotArea{170, 170};
 constexpr Vec2 kBiteSize{200, 200};
-// Pieces of one topping group, spread over the middle of any shape.
-constexpr int kPiecesPerGroup = 6;
-constexpr float kPieceInnerRadius = 40, kPieceSpread = 150;
 
 constexpr float kPi = 3.14159265f;
 
@@ -64,18 +63,13 @@ GameObject& Empty(engine::Engine& engine, GameObject& parent, std::string name, 
   return object;
 }
 
-// One topping group on one shape: a few pieces scattered so that groups do not lie on each other.
-GameObject& ToppingPieces(layout::SceneKit& kit, GameObject& pizza, const char* picture, int group,
-                          const char* shape) {
-  GameObject& pieces = Empty(kit.engine(), pizza, std::string(picture).append("_").append(shape));
-  for (int j = 0; j < kPiecesPerGroup; ++j) {
-    const float r = kPieceInnerRadius +
-                    kPieceSpread * std::sqrt((static_cast<float>(j) + 0.5f) / kPiecesPerGroup);
-    const float degrees = static_cast<float>(j) * 137.5f + static_cast<float>(group) * 53;
-    GameObject& piece =
-        kit.Picture(pieces, "Piece" + std::to_string(j), picture, Around(r, degrees), {60, 60});
-    piece.localEulerAngles = {0, 0, degrees};
-  }
+// One topping group on one shape, laid on the spots it had on the raw pizza.
+GameObject& ToppingPieces(layout::SceneKit& kit, GameObject& pizza,
+                          const eating::ToppingGroup& topping, int shape) {
+  GameObject& pieces = Empty(
+      kit.engine(), pizza,
+      std::string(topping.picture).append("_").append(kShapeKeys[static_cast<size_t>(shape)]));
+  pizza_pieces::LayPieces(kit, pieces, topping.picture, shape, topping.spots, "Piece");
   pieces.SetActive(false);
   return pieces;
 }
@@ -206,12 +200,10 @@ void BuildEatingScene(engine::Engine& engine) {
     cheese.SetActive(false);
     eating.cheeseOfAllPizza.push_back(cheese);
   }
-  int group = 0;
   for (const eating::ToppingGroup& topping : eating::ToppingGroups()) {
-    for (const char* shape : kShapeKeys) {
-      (eating.*topping.list).push_back(ToppingPieces(kit, pizza, topping.picture, group, shape));
+    for (int shape = 0; shape < static_cast<int>(kShapeKeys.size()); ++shape) {
+      (eating.*topping.list).push_back(ToppingPieces(kit, pizza, topping, shape));
     }
-    ++group;
   }
   EatingScene::Objects* lines[] = {&eating.p1_lines, &eating.p2_lines, &eating.p3_lines,
                                    &eating.p4_lines, &eating.p5_lines};

@@ -10,6 +10,7 @@
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "core/menu/in_game_menu_layout.h"
+#include "pizza/pieces/topping_pieces.h"
 #include "pizza/toppings/addon_drag.h"
 #include "pizza/toppings/cheese_cutter_drag.h"
 #include "pizza/toppings/ingredients_addition.h"
@@ -66,7 +67,8 @@ constexpr float kCanvasDepth = 10;
 // No sauce shows until the bowl pours; then it spreads out from the middle.
 constexpr float kSauceStartScale = 0;
 
-// Slot index of each topping within its family (classic, Hawaiian, Supreme, Texan).
+// Slot index of each topping within its family (classic, Hawaiian, Supreme, Texan); it also
+// picks the topping's spots on the pizza.
 constexpr std::array<int, 21> kSlotOf{0, 1, 2, 3, 4, 0, 1, 2, 3, 0, 1,
                                       2, 3, 4, 0, 1, 2, 3, 4, 5, 6};
 
@@ -102,13 +104,14 @@ std::shared_ptr<engine::AnimationClip> GratingClip() {
   return clip;
 }
 
-const std::string& ShapeKey() {
-  static const std::string round = kShapeKeys[0];
-  static std::string chosen;
+// The shape the child cut; one out of range is laid as round (the scene's start logs it).
+int ShapeIndex() {
   const int shape = GameManager::Instance().selectedShape;
-  if (shape < 0 || static_cast<size_t>(shape) >= kShapeKeys.size()) return round;
-  chosen = kShapeKeys[static_cast<size_t>(shape)];
-  return chosen;
+  return shape >= 0 && static_cast<size_t>(shape) < kShapeKeys.size() ? shape : 0;
+}
+
+std::string ShapeKey() {
+  return kShapeKeys[static_cast<size_t>(ShapeIndex())];
 }
 
 void BuildPizza(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition& scene) {
@@ -129,9 +132,12 @@ void BuildPizza(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition& 
   for (size_t i = 0; i < cheese.childCount(); ++i)
     cheese.GetChild(i)->localScale = {0, 0, 1};
   scene.cheeseObj = cheese;
-  for (const toppings::ToppingRow& row : toppings::kToppings) {
-    GameObject& pieces = kit.Picture(pizza, std::string(row.name) + names::kOnPizzaSuffix,
-                                     std::string("topping_") + row.picture, {0, 0}, {420, 420});
+  for (size_t i = 0; i < toppings::kToppings.size(); ++i) {
+    const toppings::ToppingRow& row = toppings::kToppings[i];
+    GameObject& pieces =
+        kit.engine().CreateObject(std::string(row.name) + names::kOnPizzaSuffix, &pizza);
+    pizza_pieces::LayPieces(kit, pieces, std::string("topping_") + row.picture, ShapeIndex(),
+                            kSlotOf[i], row.name);
     pieces.SetActive(false);
     scene.*row.onPizza = pieces;
   }

@@ -124,6 +124,8 @@ GameObject& BigBannerPanel(layout::SceneKit& kit, std::string sceneName) {
   panel.GetComponent<engine::Image>()->raycastTarget = true;  // nothing beneath while it loads
   auto& loading = panel.AddComponent<BigBannerinLoading>();
   loading.SceneName = std::move(sceneName);
+  // Steam off the hot pizza on the peel.
+  kit.RisingSteam(panel, {0, 330});
   loading.FillBar = kit.FillBar(panel, "LoadingBar", {0, -380});
   loading.LoadingObject = loading.FillBar->gameObject().parent();
   panel.SetActive(false);

@@ -1,8 +1,13 @@
 #include "core/layout/scene_kit.h"
 
+#include <memory>
 #include "core/flow/fade_screen.h"
 #include "core/flow/loading_screen.h"
+
+#include "platform/anim/animation_clip.h"
+#include "platform/anim/animator.h"
 #include "platform/audio/sound_catalogue.h"
+#include "platform/particles/particle_effect.h"
 #include "platform/render/picture_catalogue.h"
 #include "platform/scene/camera.h"
 #include "platform/ui/button.h"
@@ -96,9 +101,46 @@ GameObject& SceneKit::LoadingPanel(std::string sceneName) {
   panel.GetComponent<engine::Image>()->raycastTarget = true;
   auto& loading = panel.AddComponent<::LoadingScreen>();
   loading.SceneName = std::move(sceneName);
+  StirringWhisk(panel);
   loading.FillBar = FillBar(panel, "LoadingBar", {0, -380});
   panel.SetActive(false);
   return panel;
+}
+
+void SceneKit::StirringWhisk(GameObject& panel) {
+  // The whisk turns about the top of its handle, which stands above the bowl's right rim, so that
+  // its head sweeps through the batter; the bowl's front is drawn after it.
+  constexpr Vec2 kHandleTop{398, 464};
+  constexpr float kTilt = -34, kSweep = 9, kStirSeconds = 1.2f;
+  GameObject& whisk = Picture(panel, "Whisk", "loading_whisk", kHandleTop, {300, 700});
+  auto& image = *whisk.GetComponent<engine::Image>();
+  image.pivot = {0.5f, 1 - 10.0f / 700};
+  whisk.localEulerAngles = {0, 0, kTilt};
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->duration = kStirSeconds;
+  clip->loop = true;
+  clip->Curve(
+      "", engine::AnimatedProperty::kRotationZ,
+      {{0, kTilt - kSweep}, {kStirSeconds / 2, kTilt + kSweep}, {kStirSeconds, kTilt - kSweep}});
+  auto& motion = whisk.AddComponent<engine::Animator>();
+  motion.AddState("Stir", clip);
+  motion.defaultState = "Stir";
+  Picture(panel, "BowlFront", "loading_bowl_front", {0, -145}, {620, 290});
+}
+
+void SceneKit::RisingSteam(GameObject& panel, Vec2 at) {
+  GameObject& object = engine_.CreateObject("Steam", &panel);
+  object.localPosition = {at.x, at.y, 0};
+  auto& steam = object.AddComponent<engine::ParticleEffect>();
+  steam.picture = "eating_steam";
+  steam.emissionRate = 4;
+  steam.lifetime = {2, 2.6f};
+  steam.startSpeed = {60, 90};
+  steam.direction = 90;
+  steam.spread = 30;
+  steam.startSize = {110, 160};
+  steam.startAlpha = 0.8f;
+  steam.endAlpha = 0;
 }
 
 FadeScreen& SceneKit::Fade() {

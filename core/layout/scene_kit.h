@@ -62,6 +62,11 @@ class SceneKit {
   // The standard exit: a hidden full-screen panel with a bar that loads sceneName when full. It
   // lies on the loading canvas, so the child watches the bar fill while the scene fades out.
   GameObject& LoadingPanel(std::string sceneName);
+  // What moves on a loading screen while its bar fills, so that a child never watches a still
+  // picture for long: a whisk stirring the backdrop's bowl (over "loading_panel"), and steam
+  // rising from a point of the picture.
+  void StirringWhisk(GameObject& panel);
+  void RisingSteam(GameObject& panel, Vec2 at);
   // The canvas over everything, the fade included, that loading screens and overlays lie on;
   // made on first use.
   GameObject& LoadingCanvas();

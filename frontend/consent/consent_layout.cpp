@@ -7,6 +7,7 @@
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "core/settings.h"
+#include "core/sound/opening_music.h"
 #include "frontend/consent/privacy_visit.h"
 
 using layout::GameObject;
@@ -14,6 +15,7 @@ using layout::GameObject;
 void BuildConsentScene(engine::Engine& engine) {
   layout::SceneKit kit(engine);
   GameObject& canvas = layout::BeginScene(kit, "bg_consent");
+  canvas.AddComponent<OpeningMusic>();
 
   GameObject& panel = kit.Picture(canvas, "PrivacyPanel", "panel_policy", {0, 40}, {1100, 700});
   auto& visit = panel.AddComponent<PrivacyVisit>();

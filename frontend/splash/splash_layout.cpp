@@ -1,6 +1,7 @@
 #include "frontend/splash/splash_layout.h"
 
 #include "core/layout/scene_opening.h"
+#include "core/sound/opening_music.h"
 #include "frontend/splash/logo_manager.h"
 #include "frontend/splash/splash_scene.h"
 #include "frontend/splash/splash_script.h"
@@ -36,6 +37,7 @@ GameObject& BuildSplash(engine::Engine& engine, const SplashLook& look) {
   chef.localScale = {look.chefScale, look.chefScale, 1};
   engine::Image& fill = kit.FillBar(canvas, "SplashBar", {0, -380});
   fill.gameObject().AddComponent<SplashComponent>().*bar = fill;
+  canvas.AddComponent<OpeningMusic>().cakeMode = look.mode == layout::Mode::kCake;
   return logo;
 }
 

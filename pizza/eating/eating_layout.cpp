@@ -174,6 +174,7 @@ GameObject& ShortLoading(layout::SceneKit& kit) {
   panel.GetComponent<engine::Image>()->raycastTarget = true;
   auto& loading = panel.AddComponent<::LoadingNew>();
   loading.LoadingObject = panel;
+  kit.StirringWhisk(panel);
   loading.FillBar = kit.FillBar(panel, "LoadingBar", {0, -380});
   panel.SetActive(false);
   return panel;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,9 +76,28 @@ constexpr WayInScene kWayIn[] = {
     {"CakeBaking", 2},  // back, the in-game menu; the oven door is a button once the cake is baked
 };
 
-// A finger on any button of the way in reaches it, darkens it while held, and is answered by a
-// sound when lifted.
-TEST(WayIn, EveryButtonDarkensUnderTheFingerAndSoundsWhenReleased) {
+// The presses of the way in that are silent by design: motion alone answers them.
+struct SilentPress {
+  const char* scene;
+  const char* button;
+};
+constexpr SilentPress kSilentByDesign[] = {
+    {"ModeSelection", "PizzaButton"},
+    {"ModeSelection", "CakeButton"},
+    {"ModeSelection", "HomeButton"},
+    {"2PizzaSelection", "NextButton"},
+};
+bool SilentByDesign(const std::string& scene, const std::string& button) {
+  return std::any_of(std::begin(kSilentByDesign), std::end(kSilentByDesign),
+                     [&](const SilentPress& p) { return scene == p.scene && button == p.button; });
+}
+// More than a breath grows a button in one frame; a swell or a throb starting grows it more.
+constexpr float kMovedInAFrame = 0.005f;
+
+// A finger on any button of the way in reaches it, darkens it while held, and is answered when
+// lifted: by a sound, or where the press is silent by design, by nothing heard and a motion that
+// starts in that same frame.
+TEST(WayIn, EveryButtonDarkensUnderTheFingerAndAnswersWhenReleased) {
   for (const WayInScene& scene : kWayIn) {
     SCOPED_TRACE(scene.name);
     ASSERT_EQ(OpenScene(scene.name).Buttons().size(), scene.buttons);
@@ -94,11 +114,28 @@ TEST(WayIn, EveryButtonDarkensUnderTheFingerAndSoundsWhenReleased) {
       open.host->Frame();
       EXPECT_TRUE(button.held()) << "something else took the finger";
       EXPECT_LT(picture->color.r, brightness) << "not darkened while held";
+      const float heldScale = button.gameObject().localScale.x;
       open.host->ReleaseAt(at);
       open.host->Frame();
-      EXPECT_TRUE(open.AnythingPlays()) << "silent";
+      if (SilentByDesign(scene.name, button.gameObject().name())) {
+        EXPECT_FALSE(open.AnythingPlays()) << "heard, though silent by design";
+        EXPECT_GT(button.gameObject().localScale.x, heldScale + kMovedInAFrame) << "stood still";
+      } else {
+        EXPECT_TRUE(open.AnythingPlays()) << "silent";
+      }
       EXPECT_TRUE(open.errors().empty()) << open.errors().front();
     }
+  }
+}
+
+// A child's first seconds are never silent: the consent and every splash play music.
+TEST(WayIn, TheConsentAndTheSplashesPlayMusic) {
+  for (const char* scene :
+       {"PrivacyConsent", "Splash", "1_MainMenu", "2_Selection", "CakeSplash"}) {
+    SCOPED_TRACE(scene);
+    OpenScene open(scene);
+    EXPECT_TRUE(open.AnythingPlays()) << "silent";
+    EXPECT_TRUE(open.errors().empty()) << open.errors().front();
   }
 }
 

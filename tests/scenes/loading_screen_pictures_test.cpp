@@ -3,7 +3,10 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "ads/big_bannerin_loading.h"
 #include "core/flow/loading_screen.h"
 #include "core/pref_keys.h"
 #include "pizza/shop/shop_names.h"
@@ -120,6 +123,74 @@ TEST(LoadingScreenPictures, TheBarIsDrawnOverTheFadeWhileItFills) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What is drawn over a loading screen's backdrop, without its bar, which moves on every screen.
+std::vector<engine::PictureQuad> DrawnOver(engine::Engine& engine, const std::string& backdrop) {
+  const engine::DrawList list = engine::BuildDrawList(engine);
+  std::vector<engine::PictureQuad> over;
+  bool past = false;
+  for (const engine::DrawItem& item : list.items) {
+    const auto* quad = std::get_if<engine::PictureQuad>(&item);
+    if (!quad) continue;
+    if (quad->picture == backdrop) past = true;
+    if (past && quad->picture != backdrop && quad->picture != "bar_fill") over.push_back(*quad);
+  }
+  return over;
+}
+
+bool SameDrawing(const std::vector<engine::PictureQuad>& a,
+                 const std::vector<engine::PictureQuad>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const engine::Affine2& s = a[i].transform;
+    const engine::Affine2& t = b[i].transform;
+    if (a[i].picture != b[i].picture || !(s.origin == t.origin) || !(s.axisX == t.axisX) ||
+        !(s.axisY == t.axisY) || !(a[i].tint == b[i].tint))
+      return false;
+  }
+  return true;
+}
+
+// A child waits about 6.7 s on a loading screen: its picture moves all that time, not its bar
+// alone. Every loading screen of every scene, shown as its scene shows it.
+TEST(LoadingScreenPictures, EveryLoadingScreenMovesWhileItsBarFills) {
+  const engine::BuildList list = scenes::GameBuildList();
+  int screens = 0;
+  for (size_t index = 0; index < list.size(); ++index) {
+    kit::GameHost game(scenes::GameBuildList());
+    game.Load(static_cast<int>(index));
+    game.host().Frame();
+    const std::string scene = game.engine().sceneName();
+    // Hidden until their scene leaves, so looked for among every object.
+    std::vector<GameObject*> panels;
+    game.engine().ForEachObject([&](GameObject& object) {
+      if (object.GetComponent<LoadingScreen>() || object.GetComponent<LoadingNew>() ||
+          object.GetComponent<BigBannerinLoading>())
+        panels.push_back(&object);
+    });
+    for (GameObject* panel : panels) {
+      SCOPED_TRACE(scene + " " + panel->name());
+      const auto* image = panel->GetComponent<engine::Image>();
+      ASSERT_NE(image, nullptr);
+      panel->SetActive(true);
+      game.host().RunFor(0.5);
+      const auto before = DrawnOver(game.engine(), image->picture);
+      bool moved = false;
+      for (int step = 0; step < 8 && !moved; ++step) {
+        game.host().RunFor(0.4);
+        moved = !SameDrawing(before, DrawnOver(game.engine(), image->picture));
+      }
+      EXPECT_TRUE(moved) << "only the bar moves on " << image->picture;
+      panel->SetActive(false);
+      ++screens;
+    }
+  }
+  EXPECT_GE(screens, 9) << "the round's loading screens were not all found";
 }
 
 }  // namespace

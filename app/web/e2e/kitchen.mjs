@@ -326,13 +326,22 @@ export function canvasColours(page) {
   });
 }
 
-// A screenshot of the game's canvas, written as `name` into TK_WEB_SCREENSHOTS (relative to the
-// repository's root) when set, or into a temporary folder otherwise.
-export async function screenshotGame(page, name) {
-  const png = await page.locator('#game').screenshot();
+// Screenshots are written as `name` into TK_WEB_SCREENSHOTS (relative to the repository's root)
+// when set, or into a temporary folder otherwise.
+function keepScreenshot(name, png) {
   const wanted = process.env.TK_WEB_SCREENSHOTS || path.join(os.tmpdir(), 'tk-web-screenshots');
   const dir = path.resolve(repoRoot, wanted);
   mkdirSync(dir, { recursive: true });
   writeFileSync(path.join(dir, name), png);
   return png;
+}
+
+// The game's canvas alone.
+export async function screenshotGame(page, name) {
+  return keepScreenshot(name, await page.locator('#game').screenshot());
+}
+
+// The whole page, with whatever covers the game.
+export async function screenshotPage(page, name) {
+  return keepScreenshot(name, await page.screenshot());
 }

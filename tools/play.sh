@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)"
+# Only what playing needs: the window, the simulator and its drawing module, and the pictures,
+# sounds and font they read; the tests and benchmarks are for tools/test.sh and bench/run.
+cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)" \
+  --target kitchen kitchen-sim kitchen-sim-draw tk_pictures tk_sounds tk_fonts
 
 if [ -x build/release/app/desktop/kitchen ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/app/desktop/kitchen "$@"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/desktop/desktop_input.h"
+#include "app/desktop/desktop_log.h"
 #include "app/desktop/frame_clock.h"
 #include "app/desktop/sdl_window.h"
 #include "platform/ads/simulated_ads.h"
@@ -30,8 +31,11 @@ constexpr int kStartWidth = 1280, kStartHeight = 720;
 // Without vsync, frames are paced to this rate rather than spinning the processor.
 constexpr uint32_t kPacedFrameMilliseconds = 16;
 
-int Fail(const std::string& message) {
+// What stops the program goes to standard error, for the parent at the terminal, and into the
+// log file once it is open.
+int Fail(LogRoute& route, const std::string& message) {
   std::cerr << "kitchen: " << message << "\n";
+  route.WriteToFileOnly(engine::LogLevel::kError, message);
   return 1;
 }
 
@@ -41,11 +45,13 @@ engine::Vec2 WindowSize(SDL_Window* window) {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-bool WriteScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, engine::Log& log) {
+// A screenshot was asked for on the command line, so its failure is the asker's to see.
+bool WriteScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, engine::Log& log,
+                     LogRoute& route) {
   std::string error;
   const auto pixels = engine::ReadRendererPixels(renderer, &error);
   if (!pixels || !engine::WritePngFile(*pixels, file, &error)) {
-    log.Error("screenshot not written: " + error);
+    Fail(route, "screenshot not written: " + error);
     return false;
   }
   log.Info("screenshot written to " + file.string());
@@ -67,18 +73,22 @@ struct Services {
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
+  // Before the services, so that it outlives every line they log on their way out.
+  LogRoute route(options.logToTerminal, std::cerr);
   Services services;
-  services.log.AddSink([](engine::LogLevel level, std::string_view line) {
-    std::cerr << engine::LevelName(level) << ": " << line << "\n";
-  });
+  services.log.AddSink(
+      [&route](engine::LogLevel level, std::string_view line) { route.Write(level, line); });
 
   const std::filesystem::path dataDirectory =
       options.prefs ? *options.prefs : engine::DefaultUserDataDirectory("tiny-kitchen");
   if (dataDirectory.empty())
-    return Fail("no place for saved games: neither XDG_DATA_HOME nor HOME is set; use --prefs DIR");
+    return Fail(route,
+                "no place for saved games: neither XDG_DATA_HOME nor HOME is set; use --prefs DIR");
   std::string error;
   services.preferences = engine::FilePreferences::Open(dataDirectory, services.log, &error);
-  if (!services.preferences) return Fail(error);
+  if (!services.preferences) return Fail(route, error);
+  // The copy that saves in the folder owns its log too; a second copy adds to it.
+  route.OpenFile(dataDirectory, !services.preferences->readOnly());
   services.analytics.AddSink(std::make_shared<engine::JsonLinesAnalyticsSink>(
       dataDirectory / "analytics.jsonl", services.log));
   services.application = std::make_unique<engine::DesktopApplication>(services.log);
@@ -94,7 +104,7 @@ int RunDesktop(const DesktopOptions& options) {
       services.log);
 
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(kTitle, kStartWidth, kStartHeight, &error);
-  if (!window) return Fail(error);
+  if (!window) return Fail(route, error);
   services.log.Info("drawing with SDL's " + window->rendererName() + " renderer" +
                     (window->vsync() ? ", in step with the display" : ""));
 
@@ -111,7 +121,7 @@ int RunDesktop(const DesktopOptions& options) {
   lent.ads = services.ads->services();
   auto engine = std::make_unique<engine::Engine>(scenes::GameBuildList(), lent);
   services.ads->Attach(*engine);
-  if (!engine->LoadScene(0)) return Fail("the build has no scene at position 0");
+  if (!engine->LoadScene(0)) return Fail(route, "the build has no scene at position 0");
 
   engine::SdlRenderer renderer(window->renderer(), assets, services.log);
   DesktopInput input;
@@ -153,7 +163,8 @@ int RunDesktop(const DesktopOptions& options) {
     if (options.frames > 0 && drawn >= options.frames) {
       // The back buffer still holds this frame until it is presented.
       if (options.screenshot)
-        screenshotFailed = !WriteScreenshot(window->renderer(), *options.screenshot, services.log);
+        screenshotFailed =
+            !WriteScreenshot(window->renderer(), *options.screenshot, services.log, route);
       // Leave the way a closed window does, so that this path is the one exercised.
       SDL_Event quit{};
       quit.type = SDL_QUIT;

@@ -16,14 +16,16 @@ bool ParseFrameCount(const std::string& text, int* out) {
 
 std::string DesktopUsage() {
   return "usage: kitchen [--prefs DIR] [--assets DIR] [--frames N] [--screenshot FILE] "
-         "[--offline]\n"
-         "  --prefs DIR        keep saved preferences and analytics in DIR\n"
+         "[--offline] [--log-to-terminal]\n"
+         "  --prefs DIR        keep saved preferences, analytics and the log (kitchen.log) in DIR\n"
          "                     (default: the user's data directory, tiny-kitchen)\n"
          "  --assets DIR       read pictures and the font from DIR (default: this build's)\n"
          "  --frames N         quit after drawing N frames\n"
          "  --screenshot FILE  write the last frame drawn to FILE as a PNG, then quit\n"
          "                     (after --frames frames, default 1)\n"
-         "  --offline          the game sees no internet connection\n";
+         "  --offline          the game sees no internet connection\n"
+         "  --log-to-terminal  print the log on standard error too (it is always written to\n"
+         "                     kitchen.log; the last run's is kept as kitchen.log.1)\n";
 }
 
 bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* options,
@@ -36,6 +38,10 @@ bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* o
     }
     if (arg == "--offline") {
       options->offline = true;
+      continue;
+    }
+    if (arg == "--log-to-terminal") {
+      options->logToTerminal = true;
       continue;
     }
     const bool takesValue =

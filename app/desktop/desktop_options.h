@@ -13,12 +13,14 @@ struct DesktopOptions {
   int frames = 0;
   // Write the last drawn frame here before quitting.
   std::optional<std::filesystem::path> screenshot;
-  // Saved preferences and analytics; default: the user's data directory.
+  // Saved preferences, analytics and the log file; default: the user's data directory.
   std::optional<std::filesystem::path> prefs;
   // Pictures and font; default: the ones this build made.
   std::optional<std::filesystem::path> assets;
   // The game sees no internet connection (the simulated ads then find none).
   bool offline = false;
+  // Log lines go to standard error as well as to the log file.
+  bool logToTerminal = false;
   bool help = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "ads/ads_layout.h"
 #include "core/flow/loading_screen.h"
+#include "core/idle/hint_on_wait.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -48,7 +49,11 @@ constexpr float kLineLength = 600;
 constexpr int kRimSpots = 8, kInnerSpots = 4;
 constexpr float kRimRadius = 205, kInnerRadius = 85;
 constexpr Vec2 kSpotArea{170, 170};
+// The whole pizza, under its spots: what they leave once bitten.
+constexpr Vec2 kBitesArea{560, 560};
 constexpr Vec2 kBiteSize{200, 200};
+// Where the bite hand starts its slide from, beside the spot it points at.
+constexpr Vec2 kBiteHandFrom{90, -110};
 
 constexpr float kPi = 3.14159265f;
 
@@ -123,6 +128,36 @@ void SlicesPanel(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating)
   eating.gridHandIndicator = hand;
 }
 
+// Once the pizza is cut, a hand shows where to bite (the prompt says it in words), and again
+// on the first spot still to bite whenever the child waits.
+void BiteHint(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating) {
+  GameObject& from = Empty(kit.engine(), canvas, "BiteHandFrom");
+  GameObject& hand = kit.Picture(canvas, names::kBiteHand, "hand", {}, {140, 160});
+  hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
+  auto& slide = hand.AddComponent<HintHand>();
+  slide.from = from;
+  hand.SetActive(false);
+  auto& again = eating.gameObject().AddComponent<idle::HintOnWait>();
+  again.hint = hand;
+  again.firstAfterSeconds = 0;
+  again.progress = [scene = engine::Ref<EatingScene>(eating)]() -> std::optional<double> {
+    if (!scene || !scene->canEat || scene->autoEaten) return std::nullopt;
+    if (const GameObject* overlay = scene->LoadingNew.get(); overlay && overlay->activeSelf())
+      return std::nullopt;
+    return scene->tapCounter;
+  };
+  again.aim = [scene = engine::Ref<EatingScene>(eating), slide = engine::Ref<HintHand>(slide),
+               from = engine::Ref<GameObject>(from)](GameObject&) {
+    if (!scene || !slide || !from) return;
+    for (const auto& spot : scene->tapObjects) {
+      if (!spot || eating::Bitten(*spot)) continue;
+      slide->to = *spot;
+      from->SetPosition(spot->position() + engine::Vec3{kBiteHandFrom.x, kBiteHandFrom.y, 0});
+      return;
+    }
+  };
+}
+
 void BiteSpots(layout::SceneKit& kit, GameObject& pizza, EatingScene& eating) {
   for (int i = 0; i < kRimSpots + kInnerSpots; ++i) {
     const bool rim = i < kRimSpots;
@@ -189,6 +224,8 @@ void BuildEatingScene(engine::Engine& engine) {
 
   kit.Picture(canvas, "Plate", "eating_plate", kPizzaAt, kPlateSize);
   GameObject& pizza = Empty(engine, canvas, names::kPizza, kPizzaAt);
+  pizza.AddComponent<engine::TouchArea>(kBitesArea);
+  pizza.AddComponent<TapOnBitten>()._eatingScript = eating;
   for (const char* shape : kShapeKeys) {
     GameObject& base = kit.Picture(pizza, std::string("Base_") + shape,
                                    std::string("pizza_base_baked_") + shape, {}, kPizzaSize);
@@ -228,6 +265,7 @@ void BuildEatingScene(engine::Engine& engine) {
                                  64, layout::kInk, {520, 260});
   prompt.SetActive(false);
   eating.eatTxtOnScreen = prompt;
+  BiteHint(kit, canvas, eating);
 
   GameObject& home = kit.Button(canvas, names::kHome, "btn_home", {-820, 420}, {180, 180}, eating,
                                 &EatingScene::Home);

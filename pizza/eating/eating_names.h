@@ -11,6 +11,7 @@ inline constexpr const char* kSlicesGrid = "SlicesGrid";
 // A panel button per number of cuts: "SliceButton1" … "SliceButton4".
 inline constexpr const char* kSliceButtonPrefix = "SliceButton";
 inline constexpr const char* kGridHand = "GridHandIndicator";
+inline constexpr const char* kBiteHand = "BiteHand";
 inline constexpr const char* kKnife = "Knife";
 // The cut lines "CutLine<shape>_<k>" and the bite spots "BiteSpot<i>", each with its mask.
 inline constexpr const char* kCutLinePrefix = "CutLine";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/idle/hint_on_wait.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -132,6 +133,15 @@ void BuildDoughRollingScene(engine::Engine& engine) {
   hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
   roller.Indicator = hand;
   rolling.roller = pin;
+  // The hand goes at the first touch of the pin; a dough left half-rolled brings it back.
+  auto& again = rolling.gameObject().AddComponent<idle::HintOnWait>();
+  again.hint = hand;
+  again.progress = [held = engine::Ref<RollerDrag>(roller),
+                    flattening = engine::Ref<engine::Animator>(
+                        *dough.GetComponent<engine::Animator>())]() -> std::optional<double> {
+    if (!held || !held->is_dragable || !flattening) return std::nullopt;
+    return flattening->stateTime();
+  };
 
   // Drawn over the dough it stamps; it waits off the screen until then.
   rolling.doughCutter =

@@ -6,8 +6,8 @@
 
 #include "app/sim/autoplay/player.h"
 #include "pizza/eating/eating_names.h"
+#include "pizza/eating/tap_to_eat.h"
 #include "platform/engine.h"
-#include "platform/input/touch_area.h"
 
 namespace sim::autoplay {
 
@@ -20,8 +20,7 @@ constexpr double kBetweenBitesSeconds = 0.5;
 constexpr int kSpots = 12;
 
 bool Biteable(const engine::GameObject& spot) {
-  const auto* area = spot.GetComponent<engine::TouchArea>();
-  return area && area->enabled() && spot.activeInHierarchy();
+  return spot.activeInHierarchy() && !eating::Bitten(spot);
 }
 
 }  // namespace

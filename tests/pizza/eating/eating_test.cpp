@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "pizza/shop/hint_hand.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -135,6 +137,33 @@ TEST(EatingScene, BitesStopTheSteamThenThePizzaEatsItselfAndPays) {
   s.host().RunFor(1 / 0.15 + 0.1);
   EXPECT_EQ(s.engine().sceneName(), names::kNextScene);
   EXPECT_TRUE(s.errors().size() == 1 && s.errors()[0] == "false") << s.errors().size();
+}
+
+// The prompt's words come with a hand on a spot to bite, once the overlay is gone; a bite sends
+// it away, and a child who waits is shown the first spot still to bite. A tap on a gap answers.
+TEST(EatingScene, AHandShowsWhereToBiteAndComesBackWhenTheChildWaits) {
+  EatingHost s;
+  s.CutAndWait(1);
+  EXPECT_TRUE(s.Shown(names::kBiteHand)) << "with the prompt";
+  auto& hand = *s.Require(names::kBiteHand).GetComponent<HintHand>();
+  EXPECT_EQ(hand.to.get(), &s.Spot(0));
+  s.Bite(0);
+  EXPECT_FALSE(s.Shown(names::kBiteHand)) << "a bite sends it away";
+  s.Bite(2);
+  s.host().RunFor(5.5);
+  EXPECT_FALSE(s.Shown(names::kBiteHand)) << "not before the wait is over";
+  s.host().RunFor(0.6);
+  EXPECT_TRUE(s.Shown(names::kBiteHand));
+  EXPECT_EQ(hand.to.get(), &s.Spot(1)) << "the first spot still to bite";
+
+  SoundManager::instance->StopAll_LoopingSounds();
+  const int counted = s.Scene().tapCounter;
+  s.Bite(0);
+  EXPECT_EQ(s.Scene().tapCounter, counted) << "a gap is not a bite";
+  bool clicked = false;
+  for (const auto& click : SoundManager::instance->list_click_sounds)
+    clicked = clicked || (click && click->isPlaying());
+  EXPECT_TRUE(clicked) << "a tap on a gap is heard";
 }
 
 TEST(EatingScene, ThePayIsFifteenToFortyNine) {

@@ -77,6 +77,23 @@ TEST(DoughRollingPin, LettingGoStopsTheRollingAndTakingHoldResumesWhereItStopped
   EXPECT_LT(s.Flattening().stateTime(), stoppedAt + 11.0 / 60 + 1e-6) << "resumed, not restarted";
 }
 
+// A dough left half-rolled brings the hand back after a wait, and the next roll sends it away.
+TEST(DoughRollingPin, TheHandComesBackToAHalfRolledDough) {
+  RollingHost s;
+  s.PressAndMove({0, 200});
+  s.Release();
+  s.host().RunFor(5.5);
+  EXPECT_FALSE(s.Find(names::kPinHint)->activeInHierarchy()) << "not before the wait is over";
+  s.host().RunFor(0.6);
+  EXPECT_TRUE(s.Find(names::kPinHint)->activeInHierarchy());
+  s.PressAndMove({0, -150}, 10);
+  EXPECT_FALSE(s.Find(names::kPinHint)->activeInHierarchy());
+  s.Release();
+  s.RollUntilFlat();
+  s.host().RunFor(8);
+  EXPECT_FALSE(s.Find(names::kPinHint)->activeInHierarchy()) << "a flat dough waits for nothing";
+}
+
 TEST(DoughRollingPin, APressWithoutAMoveAnswersButRollsNothing) {
   RollingHost s;
   s.host().Press(s.Pin());

@@ -38,8 +38,9 @@ constexpr Vec2 kBowlAt{-60, -250};
 constexpr Vec2 kBowlArea{520, 280};
 // The middle of the bowl's mouth, in the bowl's space: the layers lie there.
 constexpr Vec2 kMouth{0, 62};
-// Where every stream leaves its container, over the bowl's mouth.
+// Where every stream leaves its container, over the bowl's mouth, and how far it falls into it.
 constexpr Vec2 kSpoutOverMouth{kBowlAt.x, 60};
+constexpr float kStreamFall = kSpoutOverMouth.y - (kBowlAt.y + kMouth.y);
 // Lifts a carried ingredient clear of the finger.
 constexpr Vec2 kCarryOffset{0, -60};
 // The canvas lies at depth 0, this far in front of the camera.
@@ -358,17 +359,18 @@ void BuildIngredientsMixingScene(engine::Engine& engine) {
   GameObject& salt = kit.Picture(canvas, names::kSalt, "cake_salt", kSaltAt, {110, 170});
   scene.salt = salt;
   auto& flour = Pourer<FlourDrag>(kit, canvas, canvas, kFlourAt, kFlourRow, content, scene, true);
-  flour.flourpar =
-      layout::PourStream(flour.gameObject(), kFlourRow.spout, kFlourRow.tilt, kFlourRow.stream);
+  flour.flourpar = layout::PourStream(flour.gameObject(), kFlourRow.spout, kFlourRow.tilt,
+                                      kFlourRow.stream, kStreamFall);
   flour.lid = Lid(kit, flour.gameObject(), kFlourRow);
   auto& milk = Pourer<MilkDrag>(kit, canvas, canvas, kMilkAt, kMilkRow, content, scene);
-  milk.milkpar =
-      layout::PourStream(milk.gameObject(), kMilkRow.spout, kMilkRow.tilt, kMilkRow.stream);
+  milk.milkpar = layout::PourStream(milk.gameObject(), kMilkRow.spout, kMilkRow.tilt,
+                                    kMilkRow.stream, kStreamFall);
   milk.lid = Lid(kit, milk.gameObject(), kMilkRow);
   auto& powder = Pourer<BakingPowderDrag>(kit, canvas, salt, kBakingPowderBesideSalt,
                                           kBakingPowderRow, content, scene);
-  powder.bakingPowderpar = layout::PourStream(powder.gameObject(), kBakingPowderRow.spout,
-                                              kBakingPowderRow.tilt, kBakingPowderRow.stream);
+  powder.bakingPowderpar =
+      layout::PourStream(powder.gameObject(), kBakingPowderRow.spout, kBakingPowderRow.tilt,
+                         kBakingPowderRow.stream, kStreamFall);
   auto& shake = powder.gameObject().AddComponent<mixing::TweenAnimation>();
   shake.kind = mixing::TweenAnimation::Kind::kShakeAngle;
   shake.seconds = 0.4f;

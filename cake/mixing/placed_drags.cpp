@@ -30,6 +30,8 @@ void HopTo(engine::GameObject& object, engine::GameObject* marker, float height,
 
 void EggDrag::IntoTheBowl() {
   IngredientsMixing* scene = Scene("rest the egg on");
+  // The egg's own hint would still be nudging it while the tap's hand shows: one hand at a time.
+  if (scene) scene_data::SetShown(scene->eggIndicator.get(), false);
   HopTo(gameObject(), scene ? scene->eggBowlPos.get() : nullptr, kHopHeight, kHopSeconds,
         engine::WeakCall(*this, &EggDrag::OnTheRim));
 }

@@ -7,21 +7,25 @@
 namespace layout {
 
 engine::ParticleEffect& PourStream(engine::GameObject& container, engine::Vec2 spout, float tilt,
-                                   engine::Color colour) {
+                                   engine::Color colour, float fall) {
+  constexpr engine::FloatRange kSpeed{330, 400};
   engine::GameObject& at = container.engine().CreateObject("Stream", &container);
   at.localPosition = {spout.x, spout.y, 0};
   auto& stream = at.AddComponent<engine::ParticleEffect>();
   stream.playOnAwake = false;
   stream.Stop();
   stream.emissionRate = 70;
-  stream.lifetime = {0.6f, 0.7f};
-  stream.startSpeed = {330, 400};
+  // The slowest speck lives long enough to fall all the way; a faster one sinks a little into
+  // what it pours into, as it fades.
+  const float reach = fall / kSpeed.min;
+  stream.lifetime = {reach, reach + 0.05f};
+  stream.startSpeed = kSpeed;
   // Straight down on the screen, whatever the container's tilt.
   stream.direction = 270 - tilt;
   stream.spread = 8;
   stream.startSize = {18, 28};
   stream.startColor = colour;
-  stream.endAlpha = 0.6f;
+  stream.endAlpha = 0.3f;
   stream.picture = "dough_speck";
   return stream;
 }

@@ -7,10 +7,11 @@
 namespace layout {
 
 // The stream that a container pours when tilted by `tilt` degrees: particles leaving `spout`
-// (in the container's own space) straight down the screen, in the colour of what it holds.
+// (in the container's own space) straight down the screen, in the colour of what it holds, each
+// falling at least `fall` design pixels, so that the stream reaches what it pours into.
 // Stopped until the pour starts it.
 engine::ParticleEffect& PourStream(engine::GameObject& container, engine::Vec2 spout, float tilt,
-                                   engine::Color colour);
+                                   engine::Color colour, float fall);
 
 // Where `spout` lies relative to the container's centre once it is turned by `degrees`: what a
 // scene subtracts from the point above the bowl's mouth to place the tilted container.

@@ -35,8 +35,9 @@ constexpr Vec2 kBowlAt{-120, -190};
 constexpr Vec2 kBowlArea{560, 300};
 // The middle of the bowl's mouth, in the bowl's space: the layers and the dough lie there.
 constexpr Vec2 kMouth{0, 62};
-// Where every stream leaves its container, over the bowl's mouth.
+// Where every stream leaves its container, over the bowl's mouth, and how far it falls into it.
 constexpr Vec2 kSpoutAt{-60, 300};
+constexpr float kStreamFall = kSpoutAt.y - kMouth.y;
 // Each ingredient waits here, bottom right; its hand slides from it to the bowl's mouth.
 constexpr Vec2 kWaitAt{520, -250};
 // Off the right edge, where each ingredient comes from.
@@ -223,7 +224,7 @@ void BuildIngredients(layout::SceneKit& kit, GameObject& canvas, GameObject& bow
     drag.tilted_jug_sp = row.tiltedPicture;
     drag.offsetValue = kCarryOffset;
     drag.screenPoint = {0, 0, kCanvasDepth};
-    drag.par = layout::PourStream(object, row.spout, drag.row().tilt, row.stream);
+    drag.par = layout::PourStream(object, row.spout, drag.row().tilt, row.stream, kStreamFall);
     GameObject& hand = HintHandOn(kit, object, {-20, 10});
     // The jug's hand shows from the start; the others' when they have jumped in.
     hand.SetActive(&row == &kIngredients.front());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "cake/mixing/pouring_ingredients.h"
 #include "core/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
@@ -116,7 +119,15 @@ TEST(CakeIngredientDrags, APourStreamsAndSoundsWhileItsLayerGrowsAndStopsBoth) {
     auto* sounds = unicorn::SoundManagerUnicorn::instance.get();
     ASSERT_NE(sounds, nullptr);
     EXPECT_TRUE((sounds->*c.sound)->isPlaying());
-    m.RunFor(2);
+    // The stream falls into the bowl, down to the layer it makes, not short of it in mid-air.
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 120; ++frame) {
+      m.RunFor(1.0 / 60);
+      const engine::Mat4 toWorld = stream->ParticleToWorld();
+      for (const engine::Particle& speck : stream->particles())
+        lowest = std::min(lowest, toWorld.TransformPoint(speck.position).y);
+    }
+    EXPECT_LE(lowest, (scene.*c.layer)->position().y) << "the stream stops above the bowl";
     EXPECT_FALSE(stream->isEmitting());
     EXPECT_FALSE((sounds->*c.sound)->isPlaying()) << "the sound stops with the stream";
     EXPECT_FLOAT_EQ((scene.*c.layer)->localScale.x, 1);

@@ -94,6 +94,10 @@ TEST(IngredientsMixing, TheEggWaitsOnTheBowlUntilItsButtonIsTapped) {
   m.AddAllBefore(names::kEgg);
   ASSERT_TRUE(m.WaitUntilReady(names::kEgg));
   m.CarryToBowl(names::kEgg);
+  // Carried at once, while its own hint still nudges it: one hand at a time.
+  m.RunFor(1.1);
+  EXPECT_TRUE(m.Shown(names::kEggTapHint));
+  EXPECT_FALSE(m.Shown(names::kEggHint)) << "two hands at once";
   m.RunFor(30);
   EXPECT_TRUE(m.Shown(names::kTapButtonForEgg));
   EXPECT_TRUE(m.Shown(names::kEggTapHint));

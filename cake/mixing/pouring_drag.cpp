@@ -21,7 +21,7 @@ void PouringDrag::OnPointerUp(const engine::PointerEvent& event) {
   scene_data::SetShown(lidObject(), true);
 }
 
-void PouringDrag::IntoTheBowl() {
+void PouringDrag::HopToThePouringPlace() {
   IngredientsMixing* scene = Scene("pour into");
   if (engine::GameObject* place = scene ? (scene->*(row_->pouringPlace)).get() : nullptr) {
     engine().tweens().Jump(gameObject(), place->position(), kHopHeight, 1, kHopSeconds);
@@ -29,7 +29,6 @@ void PouringDrag::IntoTheBowl() {
   } else {
     engine().log().Error(std::string("cake ") + row_->name + ": no pouring place; pours here");
   }
-  StartRoutine(Pour());
 }
 
 void PouringDrag::SetPouring(bool pouring) {

@@ -19,9 +19,10 @@ struct PourRow {
 };
 
 // A container that pours into the bowl. At the bowl it hops to its pouring place, tilting as
-// it goes, then pours (its stream, its sound and its layer growing in the bowl; the shaker also
-// shakes), rights itself, is put back where it was picked up and opens the next step. A lid,
-// if it has one, comes off while it is carried and goes back on when it is let go elsewhere.
+// it goes, and starts its pour sequence under the member's own name: it pours (its stream, its
+// sound and its layer growing in the bowl; the shaker also shakes), rights itself, is put back
+// where it was picked up and opens the next step. A lid, if it has one, comes off while it is
+// carried and goes back on when it is let go elsewhere.
 class PouringDrag : public BowlDrag {
  public:
   static constexpr float kHopHeight = 1;  // world units
@@ -37,15 +38,16 @@ class PouringDrag : public BowlDrag {
 
  protected:
   explicit PouringDrag(const PourRow& row) : row_(&row) {}
-  void IntoTheBowl() override;
+  // At the bowl contact: the hop to the pouring place, with the member's pour sequence started
+  // at the same moment.
+  void HopToThePouringPlace();
+  // The steps the three pour sequences share, from the hint hiding to the next step.
+  engine::Routine Pour();
   // The member's own stream and lid (either may be missing).
   virtual engine::ParticleEffect* stream() const = 0;
   virtual engine::GameObject* lidObject() const { return nullptr; }
 
  private:
-  // The pour sequence (ADD_FLOUR, ADD_MILK, ADD_BAKINGPOWDER), from the hint hiding to the
-  // next step.
-  engine::Routine Pour();
   void SetPouring(bool pouring);
   void OpenNextStep();
 

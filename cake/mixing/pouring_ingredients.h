@@ -40,7 +40,14 @@ class FlourDrag : public engine::Behaviour<FlourDrag, mixing::PouringDrag> {
   engine::Ref<engine::ParticleEffect> flourpar;
   engine::Ref<engine::GameObject> lid;
 
+  // The pour sequence; then the milk.
+  void ADD_FLOUR() { StartRoutine(Pour()); }
+
  protected:
+  void IntoTheBowl() override {
+    HopToThePouringPlace();
+    ADD_FLOUR();
+  }
   engine::ParticleEffect* stream() const override { return flourpar.get(); }
   engine::GameObject* lidObject() const override { return lid.get(); }
 };
@@ -51,7 +58,14 @@ class MilkDrag : public engine::Behaviour<MilkDrag, mixing::PouringDrag> {
   engine::Ref<engine::ParticleEffect> milkpar;
   engine::Ref<engine::GameObject> lid;
 
+  // The pour sequence; then the baking powder.
+  void ADD_MILK() { StartRoutine(Pour()); }
+
  protected:
+  void IntoTheBowl() override {
+    HopToThePouringPlace();
+    ADD_MILK();
+  }
   engine::ParticleEffect* stream() const override { return milkpar.get(); }
   engine::GameObject* lidObject() const override { return lid.get(); }
 };
@@ -62,6 +76,13 @@ class BakingPowderDrag : public engine::Behaviour<BakingPowderDrag, mixing::Pour
   BakingPowderDrag() : Behaviour(mixing::kBakingPowder) {}
   engine::Ref<engine::ParticleEffect> bakingPowderpar;
 
+  // The pour sequence, with the shake; then the egg.
+  void ADD_BAKINGPOWDER() { StartRoutine(Pour()); }
+
  protected:
+  void IntoTheBowl() override {
+    HopToThePouringPlace();
+    ADD_BAKINGPOWDER();
+  }
   engine::ParticleEffect* stream() const override { return bakingPowderpar.get(); }
 };

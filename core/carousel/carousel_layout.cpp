@@ -18,9 +18,9 @@ void LayArrows(layout::SceneKit& kit, layout::GameObject& canvas, CardCarousel& 
   arrows.carousel = carousel;
   arrows.next = *next.GetComponent<engine::Button>();
   arrows.back = *back.GetComponent<engine::Button>();
-  // Paging makes no sound of its own.
-  layout::AnswerEachPress(next, layout::Mode::kPizza);
-  layout::AnswerEachPress(back, layout::Mode::kPizza);
+  // Paging is silent by design: the arrow swells under the finger as the next card pops in.
+  layout::AnswerEachPress(next, layout::Mode::kPizza, layout::Answer::kPop);
+  layout::AnswerEachPress(back, layout::Mode::kPizza, layout::Answer::kPop);
 }
 
 }  // namespace carousel

@@ -8,8 +8,8 @@
 #include "core/layout/scene_kit.h"
 
 // How a card carousel is laid out on its scene: the cards, one on show and the others waiting
-// small as paging leaves them, and the arrows that page them, which click and look off where
-// they lead nowhere.
+// small as paging leaves them, and the arrows that page them, which swell when pressed and look
+// off where they lead nowhere.
 namespace carousel {
 
 struct Card {

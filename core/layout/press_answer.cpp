@@ -1,5 +1,6 @@
 #include "core/layout/press_answer.h"
 
+#include "core/feedback/pop.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
@@ -22,19 +23,33 @@ void PlayClick(Mode mode) {
 }  // namespace
 
 void PressAnswer::Answer() {
-  PlayClick(mode);
-  if (!throbs) return;
-  // A second press starts the throb over rather than stacking a second one on it.
-  engine::TweenManager& tweens = engine().tweens();
-  tweens.Kill(gameObject());
-  gameObject().localScale = {1, 1, 1};
-  tweens.Scale(gameObject(), kThrobScale, kThrobSeconds).SetLoops(-1, engine::LoopType::kYoyo);
+  if (clicks) PlayClick(mode);
+  switch (motion) {
+    case Motion::kNone:
+      break;
+    case Motion::kThrob: {
+      // A second press starts the throb over rather than stacking a second one on it.
+      engine::TweenManager& tweens = engine().tweens();
+      tweens.Kill(gameObject());
+      gameObject().localScale = {1, 1, 1};
+      tweens.Scale(gameObject(), kThrobScale, kThrobSeconds).SetLoops(-1, engine::LoopType::kYoyo);
+      break;
+    }
+    case Motion::kPop:
+      feedback::Pop(gameObject(), {kPopPeak, kPopPeak, 1}, kPopUpSeconds, {1, 1, 1},
+                    kPopDownSeconds);
+      break;
+  }
 }
 
 void AnswerEachPress(engine::GameObject& button, Mode mode, Answer answer) {
   auto& answering = button.AddComponent<PressAnswer>();
   answering.mode = mode;
-  answering.throbs = answer == Answer::kClickAndThrob;
+  answering.clicks = answer == Answer::kClick || answer == Answer::kClickAndThrob;
+  answering.motion = answer == Answer::kPop ? PressAnswer::Motion::kPop
+                     : answer == Answer::kClickAndThrob || answer == Answer::kThrob
+                         ? PressAnswer::Motion::kThrob
+                         : PressAnswer::Motion::kNone;
   if (auto* control = button.GetComponent<engine::Button>()) {
     control->onClick.Bind(answering, &PressAnswer::Answer);
   } else {

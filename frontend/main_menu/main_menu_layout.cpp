@@ -102,8 +102,8 @@ void BuildCakeMainMenuScene(engine::Engine& engine) {
              &unicorn::MainMenu::ClickMoreGames);
   kit.Button(canvas, "PrivacyButton", "btn_privacy", kPrivacyAt, {200, 200}, menu,
              &unicorn::MainMenu::ClickPrivacyPolicy);
-  // Cake mode has no other way back to the pizzas yet: Home leads to the mode selection through a
-  // loading screen of its own, as the pizza menu's cake button leads here.
+  // The way back from here to the choice of pizza or cake: Home leads to the mode selection
+  // through a loading screen of its own, as the pizza menu's cake button leads here.
   GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180});
   home.AddComponent<UiButton>().Loading = kit.LoadingPanel("ModeSelection");
   layout::AnswerEachPress(home, layout::Mode::kCake);

@@ -22,11 +22,9 @@ void BuildModeSelectionScene(engine::Engine& engine) {
   kit.Label(cake, "Label", "Cake", {0, -385}, 84, layout::kInk, {500, 120});
   GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180}, mode,
                                 &ModeSelection::Home);
-  // The three operations make no sound of their own: every card and Home clicks, and Home,
-  // which waits before it leaves, throbs until it does.
-  layout::AnswerEachPress(pizza, layout::Mode::kPizza);
-  layout::AnswerEachPress(cake, layout::Mode::kPizza);
-  layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kClickAndThrob);
+  // The three are silent by design. The cards leave at once, which answers them; Home waits
+  // before it leaves, so it throbs until it does.
+  layout::AnswerEachPress(home, layout::Mode::kPizza, layout::Answer::kThrob);
   // The two cards breathe, each inviting a tap.
   pizza.AddComponent<My_IdleBreath>().is_level_1 = true;
   cake.AddComponent<unicorn::My_IdleBreathUnicorn>().is_level_2 = true;

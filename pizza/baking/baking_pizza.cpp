@@ -116,8 +116,7 @@ void BakingPizza::ClickOvenButton() {
       scene_data::SetShown(ind_2.get(), false);
       break;
     case 2:
-      // The door opens as on the first press, and answers the child the same way.
-      PlayApplySound();
+      // Silent by design; the button's swell and the door opening answer the child.
       scene_data::SetShown(ovenCover.get(), false);
       scene_data::SetShown(ind_3.get(), false);
       scene_data::SetShown(ind_4.get(), true);

@@ -207,6 +207,9 @@ void BuildPizzaBakingScene(engine::Engine& engine) {
       kit.Button(canvas, names::kOvenButton, "baking_oven_button", kOvenButtonAt, kButtonSize,
                  baking, &BakingPizza::ClickOvenButton);
   baking.ovenBtn = *ovenButton.GetComponent<engine::Button>();
+  // Every press swells the button, so that the press that opens the door again, silent by
+  // design, is answered as well.
+  layout::AnswerEachPress(ovenButton, layout::Mode::kPizza, layout::Answer::kPop);
   GameObject& on = kit.Button(canvas, names::kOn, "baking_btn_on", kOnAt, kButtonSize, baking,
                               &BakingPizza::OvenOn);
   GameObject& off = kit.Button(canvas, names::kOff, "baking_btn_off", kOffAt, kButtonSize, baking,

@@ -76,7 +76,8 @@ constexpr WayInScene kWayIn[] = {
     {"CakeBaking", 2},  // back, the in-game menu; the oven door is a button once the cake is baked
 };
 
-// The presses of the way in that are silent by design: motion alone answers them.
+// The presses of the way in that are silent by design: motion, or the scene they lead to, answers
+// them.
 struct SilentPress {
   const char* scene;
   const char* button;
@@ -95,8 +96,8 @@ bool SilentByDesign(const std::string& scene, const std::string& button) {
 constexpr float kMovedInAFrame = 0.005f;
 
 // A finger on any button of the way in reaches it, darkens it while held, and is answered when
-// lifted: by a sound, or where the press is silent by design, by nothing heard and a motion that
-// starts in that same frame.
+// lifted: by a sound, or where the press is silent by design, by nothing heard and, by the next
+// frame, the button moving or the scene it leads to.
 TEST(WayIn, EveryButtonDarkensUnderTheFingerAndAnswersWhenReleased) {
   for (const WayInScene& scene : kWayIn) {
     SCOPED_TRACE(scene.name);
@@ -119,7 +120,11 @@ TEST(WayIn, EveryButtonDarkensUnderTheFingerAndAnswersWhenReleased) {
       open.host->Frame();
       if (SilentByDesign(scene.name, button.gameObject().name())) {
         EXPECT_FALSE(open.AnythingPlays()) << "heard, though silent by design";
-        EXPECT_GT(button.gameObject().localScale.x, heldScale + kMovedInAFrame) << "stood still";
+        open.host->Frame();
+        // A scene that has gone takes its buttons with it.
+        if (open.engine().sceneName() == scene.name) {
+          EXPECT_GT(button.gameObject().localScale.x, heldScale + kMovedInAFrame) << "stood still";
+        }
       } else {
         EXPECT_TRUE(open.AnythingPlays()) << "silent";
       }

@@ -122,14 +122,24 @@ TEST(PizzaBakingScene, FromTheFirstPressToTheEatingInGameTime) {
   EXPECT_TRUE(s.Lit(names::kOvenButton));
   EXPECT_TRUE(s.Shown(names::kMarks[2]));
 
-  for (const auto& sound : SoundManager::instance->list_apply_sounds)
-    sound->Stop();
-  s.Press(names::kOvenButton);
+  // The press that opens the door again is silent by design: the button swells from the next
+  // frame on.
+  std::vector<engine::AudioSource*> sources;
+  s.engine().ForEachObject([&](engine::GameObject& object) {
+    if (auto* source = object.GetComponent<engine::AudioSource>()) sources.push_back(source);
+  });
+  for (engine::AudioSource* source : sources)
+    source->Stop();
+  engine::GameObject& ovenButton = *s.Find(names::kOvenButton);
+  s.host().Press(ovenButton);
+  s.host().Frame();
+  s.host().Release();
+  s.host().Frame();
   EXPECT_FALSE(s.Shown(names::kCover)) << "open again";
-  EXPECT_TRUE(std::any_of(SoundManager::instance->list_apply_sounds.begin(),
-                          SoundManager::instance->list_apply_sounds.end(),
-                          [](const auto& sound) { return sound->isPlaying(); }))
-      << "the door answers the press as it did the first time";
+  for (engine::AudioSource* source : sources)
+    EXPECT_FALSE(source->isPlaying()) << source->gameObject().name() << " heard";
+  s.host().Frame();
+  EXPECT_GT(ovenButton.localScale.x, 1.005f) << "the button stood still";
   EXPECT_TRUE(s.Shown(names::kMarks[3]));
   s.Press(names::kOvenButton);
   const double outAt = s.Now();

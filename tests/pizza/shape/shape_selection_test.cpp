@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/sim/autoplay/player.h"
 #include "core/carousel/carousel_arrows.h"
 #include "core/flow/fade_screen.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "tests/pizza/shape/shape_host.h"
@@ -64,6 +66,42 @@ TEST(ShapeSelectionScene, PagingStopsAtTheEndsWithTheDeadArrowDimmed) {
     EXPECT_EQ(Pressable(s, names::kNext), c.nextPressable);
     const auto* backPicture = s.Find(names::kBack)->GetComponent<engine::Image>();
     EXPECT_EQ(backPicture->color, c.backPressable ? engine::Color::White() : arrows::kOffTint);
+  }
+}
+
+// Paging is silent by design: a press on either arrow is heard nowhere, and the arrow swells from
+// the next frame on and settles back.
+TEST(ShapeSelectionScene, AnArrowPagesSilentlyAndSwellsAtOnce) {
+  const auto sources = [](ShapeHost& s) {
+    std::vector<engine::AudioSource*> all;
+    s.engine().ForEachObject([&](engine::GameObject& object) {
+      if (auto* source = object.GetComponent<engine::AudioSource>()) all.push_back(source);
+    });
+    return all;
+  };
+  struct Case {
+    const char* arrow;
+    int from, to;
+  };
+  for (const Case& c : {Case{names::kNext, 0, 1}, Case{names::kBack, 1, 0}}) {
+    SCOPED_TRACE(c.arrow);
+    ShapeHost s;
+    for (int i = 0; i < c.from; ++i)
+      s.TapAndSettle(names::kNext);
+    for (engine::AudioSource* source : sources(s))
+      source->Stop();
+    engine::GameObject& arrow = *s.Find(c.arrow);
+    s.host().Press(arrow);
+    s.host().Frame();
+    s.host().Release();
+    s.host().Frame();
+    EXPECT_EQ(s.ShownCard(), c.to);
+    for (engine::AudioSource* source : sources(s))
+      EXPECT_FALSE(source->isPlaying()) << source->gameObject().name() << " heard";
+    s.host().Frame();
+    EXPECT_GT(arrow.localScale.x, 1.005f) << "the arrow stood still";
+    s.host().RunFor(0.6);
+    EXPECT_FLOAT_EQ(arrow.localScale.x, 1);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "cake/decoration/tap_pop.h"
 #include "core/flow/back_button_unicorn.h"
 #include "core/idle/hint_animation.h"
+#include "core/idle/hint_on_wait.h"
 #include "core/idle/idle_breath.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -200,6 +201,13 @@ void BuildTabs(layout::SceneKit& kit, GameObject& canvas, Decoration& scene) {
                   {kFirstTabX + kTabHintOffset.x, kTabsY + kTabHintOffset.y}, {140, 160});
   hint.GetComponent<engine::Image>()->pivot = kFingertip;
   idle::AddHintAnimation(hint, kTabHintSeconds, idle::Mode::kCake);
+  // Until a first tab is opened, a child who waits is shown the tabs again.
+  auto& again = scene.gameObject().AddComponent<idle::HintOnWait>();
+  again.hint = hint;
+  again.progress = [decoration = engine::Ref<Decoration>(scene)]() -> std::optional<double> {
+    if (!decoration || decoration->selGrid != -1) return std::nullopt;
+    return 0.0;
+  };
 }
 
 void BuildReview(layout::SceneKit& kit, GameObject& canvas, Decoration& scene) {

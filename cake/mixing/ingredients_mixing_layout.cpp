@@ -12,6 +12,7 @@
 #include "cake/mixing/tween_animation.h"
 #include "core/flow/back_button_unicorn.h"
 #include "core/idle/hint_animation.h"
+#include "core/idle/hint_on_wait.h"
 #include "core/idle/idle_breath.h"
 #include "core/layout/pour_stream.h"
 #include "core/layout/press_answer.h"
@@ -394,6 +395,7 @@ void BuildIngredientsMixingScene(engine::Engine& engine) {
   idle::AddHintAnimation(eggHint, kEggHintSeconds, idle::Mode::kCake);
   eggHint.SetActive(false);
   scene.eggIndicator = eggHint;
+  idle::HintWhileTouchable(*scene.egg, eggHint);
   scene.butterIndicator =
       HintHand(kit, canvas, names::kButterHint, kButterHolderAt + kButterOnHolder, mouth);
   scene.fruitInd = HintHand(kit, canvas, names::kFruitHint, kFruitWaitsAt, mouth);

@@ -7,6 +7,7 @@
 #include "cake/selection/cake_selection_names.h"
 #include "core/flow/back_button_unicorn.h"
 #include "core/idle/hint_animation.h"
+#include "core/idle/hint_on_wait.h"
 #include "core/idle/idle_breath.h"
 #include "core/idle/spin.h"
 #include "core/layout/scene_kit.h"
@@ -86,6 +87,15 @@ void BuildCakeSelectionScene(engine::Engine& engine) {
   hand.localEulerAngles = {0, 0, kHandTurn};
   idle::AddHintAnimation(hand, kHandSeconds, idle::Mode::kCake);
   selection.HandInd = hand;
+  // The hand nudges once; a child who has not chosen after a while is shown it again.
+  auto& again = selection.gameObject().AddComponent<idle::HintOnWait>();
+  again.hint = hand;
+  again.progress = [first = engine::Ref<engine::Button>(
+                        *selection.cakeButtons.front()->GetComponent<engine::Button>())]()
+      -> std::optional<double> {
+    if (!first || !first->isActiveAndEnabled()) return std::nullopt;
+    return 0.0;
+  };
 
   // Back to the choice of pizza or cake.
   GameObject& back = kit.Button(canvas, names::kBack, "btn_back", {-820, 420}, {180, 180});

@@ -1,6 +1,7 @@
 #include "core/idle/hint_on_wait.h"
 
 #include "platform/engine.h"
+#include "platform/input/touch_area.h"
 
 namespace idle {
 
@@ -36,6 +37,17 @@ void HintOnWait::Update() {
   shown->SetActive(true);
   broughtBack_ = true;
   quietSince_ = now;
+}
+
+HintOnWait& HintWhileTouchable(engine::GameObject& control, engine::GameObject& hint) {
+  auto& again = control.AddComponent<HintOnWait>();
+  again.hint = hint;
+  again.progress = [area = engine::Ref<engine::TouchArea>(
+                        *control.GetComponent<engine::TouchArea>())]() -> std::optional<double> {
+    if (!area || !area->enabled() || !area->gameObject().activeInHierarchy()) return std::nullopt;
+    return 0.0;
+  };
+  return again;
 }
 
 }  // namespace idle

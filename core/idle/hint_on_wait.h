@@ -37,4 +37,8 @@ class HintOnWait : public engine::Behaviour<HintOnWait> {
   bool broughtBack_ = false;
 };
 
+// The usual case: a hint that waits while `control` can be touched (its touch area on), the
+// step being to take it. Added to the control's own object.
+HintOnWait& HintWhileTouchable(engine::GameObject& control, engine::GameObject& hint);
+
 }  // namespace idle

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/idle/hint_on_wait.h"
 #include "core/layout/pour_stream.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
@@ -229,6 +230,8 @@ void BuildIngredients(layout::SceneKit& kit, GameObject& canvas, GameObject& bow
     // The jug's hand shows from the start; the others' when they have jumped in.
     hand.SetActive(&row == &kIngredients.front());
     drag.Indicator = hand;
+    // Picked up and let go beside the bowl, it has lost its hand: a wait brings the hand back.
+    idle::HintWhileTouchable(object, hand);
     if (drag.row().shakes) {
       auto& shake = object.AddComponent<engine::Animator>();
       shake.AddState("Shake", ShakeClip());

@@ -37,6 +37,9 @@ TEST(DoughIngredients, AnIngredientLetGoOutsideTheBowlStandsUprightAndHopsBackUn
     EXPECT_TRUE(d.Touchable(name)) << "it can be picked up again";
     d.RunFor(4);
     EXPECT_EQ(d.scene().tick_counter, ticked) << "the checklist waits for the pour";
+    EXPECT_FALSE(d.Find(name).GetChild(1)->activeSelf()) << "the hand waits a little longer";
+    d.RunFor(2.1);
+    EXPECT_TRUE(d.Find(name).GetChild(1)->activeSelf()) << "a child who waits sees the hand again";
     d.CarryToBowl(name);
   }
   ASSERT_TRUE(d.WaitUntilReady(names::kSpoon));

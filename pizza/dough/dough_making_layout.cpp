@@ -11,6 +11,7 @@
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "core/menu/in_game_menu_layout.h"
+#include "core/typing/line_pictures.h"
 #include "core/typing/typing_text_player.h"
 #include "pizza/dough/dough_ingredients.h"
 #include "pizza/dough/dough_making.h"
@@ -151,6 +152,14 @@ const std::array<Ingredient, 5> kIngredients{{
      &DoughMaking::yeastLayer},
 }};
 
+// The chef's words over a picture of what they say.
+// The words stay under Skip, in the panel's top right, and the picture over OK, which comes once
+// a line is typed.
+constexpr Vec2 kTextAt{120, 85};
+constexpr Vec2 kTextBox{480, 170};
+constexpr float kTextSize = 50;
+constexpr Vec2 kLinePictureAt{120, -58};
+
 const char* const kTexts[] = {
     "Let's make pizza dough!",
     "Drag each one into the bowl.",
@@ -268,6 +277,61 @@ void BuildSpoon(layout::SceneKit& kit, GameObject& canvas, DoughMaking& scene) {
   Marker(engine, canvas, "StirRight", {kSpoonInBowl.x + 140, kSpoonInBowl.y - 20});
 }
 
+std::shared_ptr<engine::AnimationClip> LoopClip(engine::AnimatedProperty property, float from,
+                                                float to, float seconds) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->duration = seconds;
+  clip->loop = true;
+  clip->Curve("", property, {{0, from}, {seconds / 2, to}, {seconds, from}});
+  return clip;
+}
+
+void Loop(GameObject& object, std::shared_ptr<engine::AnimationClip> clip) {
+  auto& motion = object.AddComponent<engine::Animator>();
+  motion.AddState("Loop", std::move(clip));
+  motion.defaultState = "Loop";
+}
+
+// A picture drawn at the given size rather than its own.
+GameObject& Small(layout::SceneKit& kit, GameObject& parent, std::string name, std::string picture,
+                  Vec2 at, Vec2 size) {
+  GameObject& object = kit.Picture(parent, std::move(name), std::move(picture), at, size);
+  object.GetComponent<engine::Image>()->size = size;
+  return object;
+}
+
+// What each of the chef's lines says, shown in pictures under the words: the dough in its bowl;
+// a jug going to the bowl; the spoon stirring in it.
+void LinePicturesUnder(layout::SceneKit& kit, GameObject& panel, engine::Text& text) {
+  GameObject& dough = kit.engine().CreateObject("LinePicture0", &panel);
+  dough.localPosition = {kLinePictureAt.x, kLinePictureAt.y, 0};
+  Small(kit, dough, "LineBowl", "dough_bowl", {0, -10}, {200, 113});
+  GameObject& heap = Small(kit, dough, "LineDough", "dough_mix_3", {0, 22}, {140, 58});
+  Loop(heap, LoopClip(engine::AnimatedProperty::kScaleY, 1, 1.12f, 1.2f));
+
+  GameObject& pour = kit.engine().CreateObject("LinePicture1", &panel);
+  pour.localPosition = {kLinePictureAt.x, kLinePictureAt.y, 0};
+  Small(kit, pour, "LineBowl", "dough_bowl", {55, -10}, {190, 107});
+  GameObject& jug = Small(kit, pour, "LineJug", "dough_jug", {-75, 5}, {86, 101});
+  Loop(jug, LoopClip(engine::AnimatedProperty::kPositionX, -90, -5, 1.6f));
+
+  GameObject& stir = kit.engine().CreateObject("LinePicture2", &panel);
+  stir.localPosition = {kLinePictureAt.x, kLinePictureAt.y, 0};
+  GameObject& spoon = Small(kit, stir, "LineSpoon", "dough_spoon", {0, -25}, {30, 100});
+  spoon.GetComponent<engine::Image>()->pivot = {0.5f, 0.15f};
+  Loop(spoon, LoopClip(engine::AnimatedProperty::kRotationZ, -25, 25, 1));
+  Small(kit, stir, "LineBowl", "dough_bowl", {0, -10}, {200, 113});
+
+  auto& pictures = panel.AddComponent<LinePictures>();
+  pictures.text = text;
+  for (const char* line : kTexts)
+    pictures.lines.emplace_back(line);
+  for (GameObject* picture : {&dough, &pour, &stir}) {
+    picture->SetActive(false);
+    pictures.pictures.emplace_back(*picture);
+  }
+}
+
 void BuildDialogue(layout::SceneKit& kit, GameObject& canvas) {
   // Clear, but it keeps fingers off the kitchen until the dialogue closes.
   GameObject& blocker = kit.FullScreen(canvas, names::kDialogue, "fade_black");
@@ -279,10 +343,11 @@ void BuildDialogue(layout::SceneKit& kit, GameObject& canvas) {
   GameObject& chef = kit.Picture(panel, "Chef", "chef", {-250, -10}, {420, 560});
   chef.localScale = {0.72f, 0.72f, 1};
   GameObject& text =
-      kit.Label(panel, names::kDialogueText, "", {120, 70}, 56, layout::kInk, {480, 300});
+      kit.Label(panel, names::kDialogueText, "", kTextAt, kTextSize, layout::kInk, kTextBox);
   player.texts_list.emplace_back(*text.GetComponent<engine::Text>());
   for (const char* line : kTexts)
     player.strings_list.emplace_back(line);
+  LinePicturesUnder(kit, panel, *text.GetComponent<engine::Text>());
   GameObject& ok = kit.Button(panel, names::kDialogueOk, "shop_btn_ok", {120, -180}, {220, 110},
                               player, &TypingTextPlayer::OkPressed);
   ok.SetActive(false);

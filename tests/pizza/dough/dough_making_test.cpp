@@ -33,6 +33,22 @@ TEST(DoughMaking, StartsWithItsEventItsLogLineAndTheJugInView) {
 
 // Each pour: the tick pops 3.3 s after the release (once), and only when its pop has ended does
 // the next ingredient start to jump in.
+// Each of the chef's lines shows its picture while it is typed, for a child who cannot read it.
+TEST(DoughMaking, EachLineOfTheChefShowsItsPicture) {
+  DoughHost d;
+  for (int line = 0; line < 3; ++line) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(d.RunUntil([&] {
+      engine::GameObject& ok = d.Find(names::kDialogueOk);
+      return ok.activeInHierarchy() && !d.engine().tweens().IsTweening(ok);
+    }));
+    for (int picture = 0; picture < 3; ++picture) {
+      EXPECT_EQ(d.Shown("LinePicture" + std::to_string(picture)), picture == line) << picture;
+    }
+    d.host().Tap(d.Find(names::kDialogueOk));
+  }
+}
+
 TEST(DoughMaking, TicksPopInOrderAndEachIngredientJumpsInOnlyAfterThePreviousTick) {
   DoughHost d;
   d.ReadDialogue();

@@ -6,6 +6,7 @@
 
 #include "cake/decoration/decoration.h"
 #include "cake/decoration/decoration_names.h"
+#include "cake/decoration/score_stars.h"
 #include "cake/decoration/tap_pop.h"
 #include "core/flow/back_button_unicorn.h"
 #include "core/idle/hint_animation.h"
@@ -57,8 +58,9 @@ constexpr Vec2 kCupcakeAt{255, -110};
 constexpr Vec2 kStickAt{-235, 225};
 constexpr Vec2 kUnicornAt{-50, 230};
 
-// The grid on show stands right of the cake; the others wait off the right edge.
-constexpr Vec2 kGridInAt{530, 50};
+// The grid on show stands right of the cake, below the settings button in the corner; the others
+// wait off the right edge.
+constexpr Vec2 kGridInAt{530, 20};
 constexpr Vec2 kGridOutAt{1400, 50};
 constexpr Vec2 kPanelSize{640, 600};
 constexpr Vec2 kHeadingAt{0, 250};
@@ -76,20 +78,27 @@ constexpr float kFirstTabX = -600;
 constexpr float kTabStep = 200;
 constexpr Vec2 kTabSize{180, 180};
 constexpr Vec2 kTabPictureBox{150, 120};
-constexpr Vec2 kSubmitAt{830, -440};
+// Wholly on the screen at the top of its breath.
+constexpr Vec2 kSubmitAt{830, -415};
 constexpr Vec2 kBackAt{-820, 420};
 // The hand's fingertip rests on the first tab, the hand below it clear of the screen's edge.
 constexpr Vec2 kTabHintOffset{20, 70};
 constexpr Vec2 kFingertip{0.34f, 0.94f};  // of the hand picture, as a fraction of its size
 constexpr float kTabHintSeconds = 6;
 
-// The review: three judges in a row, the cake on the table in front of them.
-constexpr std::array<Vec2, decoration::kJudgeCount> kJudgesAt{{{-540, 200}, {0, 200}, {540, 200}}};
+// The review: three judges in a row, the cake on the table in front of them; the last judge's
+// score bubble stays clear of the settings button in the corner.
+constexpr std::array<Vec2, decoration::kJudgeCount> kJudgesAt{{{-470, 200}, {0, 200}, {470, 200}}};
 constexpr Vec2 kJudgeSize{280, 320};
 constexpr float kJudgeWaitingScale = 0.2f;
 constexpr Vec2 kBubbleAt{175, 150};
 constexpr Vec2 kBubbleSize{170, 150};
 constexpr Vec2 kScoreAt{0, 10};
+// The score's stars, in a row under its bubble.
+constexpr int kStarCount = 5;
+constexpr Vec2 kStarsAt{0, -105};
+constexpr Vec2 kStarSize{40, 40};
+constexpr float kStarStep = 42;
 constexpr Vec2 kCakeReviewAt{0, -250};
 constexpr float kCakeReviewScale = 0.7f;
 
@@ -210,6 +219,21 @@ void BuildTabs(layout::SceneKit& kit, GameObject& canvas, Decoration& scene) {
   };
 }
 
+// Five stars in a row under a score bubble, lit as the score says.
+void ScoreStarsUnder(layout::SceneKit& kit, GameObject& bubble, engine::Text& score) {
+  GameObject& row = kit.engine().CreateObject("ScoreStars", &bubble);
+  row.localPosition = {kStarsAt.x, kStarsAt.y, 0};
+  auto& stars = row.AddComponent<ScoreStars>();
+  stars.score = score;
+  for (int i = 0; i < kStarCount; ++i) {
+    const float x = (static_cast<float>(i) - (kStarCount - 1) / 2.0f) * kStarStep;
+    GameObject& star = kit.Picture(row, "Star" + std::to_string(i), "star", {x, 0}, kStarSize);
+    auto& image = *star.GetComponent<engine::Image>();
+    image.size = kStarSize;
+    stars.stars.emplace_back(image);
+  }
+}
+
 void BuildReview(layout::SceneKit& kit, GameObject& canvas, Decoration& scene) {
   engine::Engine& engine = kit.engine();
   GameObject& review = kit.FullScreen(canvas, names::kReview, "decor_review_bg");
@@ -224,7 +248,8 @@ void BuildReview(layout::SceneKit& kit, GameObject& canvas, Decoration& scene) {
     holder.localPosition = {kBubbleAt.x, kBubbleAt.y, 0};
     GameObject& bubble =
         kit.Picture(holder, "ScoreBubble", "decor_score_bubble", {0, 0}, kBubbleSize);
-    kit.Label(bubble, "Score", "", kScoreAt, 80, layout::kInk, {150, 110});
+    GameObject& score = kit.Label(bubble, "Score", "", kScoreAt, 80, layout::kInk, {150, 110});
+    ScoreStarsUnder(kit, bubble, *score.GetComponent<engine::Text>());
     bubble.SetActive(false);
     GameObject& sparkle = engine.CreateObject("Sparkle", &judge);
     sparkle.localPosition = {kBubbleAt.x, kBubbleAt.y, 0};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "cake/decoration/score_stars.h"
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -357,12 +359,25 @@ TEST(CakeDecoration, TheReviewScoresTheCakeSavesItAndLeavesAfterSevenPointSevenS
       const int score = std::stoi(bubble.GetChild(0)->GetComponent<engine::Text>()->text);
       EXPECT_GE(score, 4);
       EXPECT_LE(score, 10);
+      // Beside the number, a star for every two points, rounded up.
+      GameObject& stars = *bubble.FindChild("ScoreStars");
+      int lit = 0;
+      for (size_t star = 0; star < stars.childCount(); ++star)
+        lit += stars.GetChild(star)->GetComponent<engine::Image>()->color.a == 1 ? 1 : 0;
+      EXPECT_EQ(lit, (score + 1) / 2) << "score " << score;
     }
     EXPECT_FLOAT_EQ(ImageOf(d, names::kFadingLayer).color.a, 0);
     d.host().RunFor(6.8);
     EXPECT_EQ(d.engine().sceneName(), names::kNextScene);
     EXPECT_TRUE(d.errors().empty()) << d.errors().front();
   }
+}
+
+TEST(ScoreStars, AStarForEveryTwoPointsRoundedUpAndNeverMoreThanTheRow) {
+  const std::pair<int, int> cases[] = {{-3, 0}, {0, 0},  {1, 1},  {4, 2}, {7, 4},
+                                       {9, 5},  {10, 5}, {11, 5}, {40, 5}};
+  for (const auto& [points, lit] : cases)
+    EXPECT_EQ(ScoreStars::LitFor(points, 5), lit) << points;
 }
 
 // Over many reviews each score is one of 4 to 10, and both ends come up.

@@ -176,6 +176,34 @@ void IngredientsAddition::ItemAdded() {
   OfferFirstQueued();
 }
 
+namespace {
+bool Touchable(const engine::GameObject* object) {
+  const auto* area = object ? object->GetComponent<engine::TouchArea>() : nullptr;
+  return area && area->enabled() && object->activeInHierarchy();
+}
+}  // namespace
+
+engine::GameObject* IngredientsAddition::WaitingThing() const {
+  if (Touchable(ketchupBowl.get())) return ketchupBowl.get();
+  if (Touchable(cheeseCutter.get())) return cheeseCutter.get();
+  if (selectedItemsList.empty()) return nullptr;
+  engine::GameObject* bowl = selectedItemsList.front().get();
+  const AddonDrag* handful = HandfulOf(bowl);
+  return handful && handful->is_dragable ? bowl : nullptr;
+}
+
+int IngredientsAddition::WaitingStep() const {
+  const engine::GameObject* thing = WaitingThing();
+  if (!thing) return -1;
+  if (thing == ketchupBowl.get()) return 0;
+  if (thing == cheeseCutter.get()) return 1;
+  return 2 + static_cast<int>(allItemsList.size() - selectedItemsList.size());
+}
+
+void IngredientsAddition::HintAgain() {
+  if (const engine::GameObject* thing = WaitingThing()) RunHintFrom(*thing);
+}
+
 void IngredientsAddition::Home() {
   StartRoutine(WaitHome());
 }

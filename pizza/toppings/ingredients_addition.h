@@ -61,6 +61,13 @@ class IngredientsAddition : public engine::Behaviour<IngredientsAddition> {
   void ItemAdded();
   void Home();
 
+  // The step that waits for the child, counted from 0 (the sauce, the cheese, then each topping
+  // in turn), or -1 while none does; and its thing to take (the sauce bowl, the grater, the next
+  // bowl). The hint is shown from it again by HintAgain.
+  int WaitingStep() const;
+  engine::GameObject* WaitingThing() const;
+  void HintAgain();
+
  private:
   engine::Routine IntroduceKetchupBowl();
   engine::Routine AfterKetchup();

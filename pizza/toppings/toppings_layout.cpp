@@ -1,11 +1,13 @@
 #include "pizza/toppings/toppings_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "core/flow/ui_button.h"
 #include "core/game_manager.h"
+#include "core/idle/hint_on_wait.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -45,23 +47,21 @@ constexpr Vec2 kSauceBowlPours{-330, 170};
 constexpr Vec2 kGraterWaits{-720, -230};
 // Off the bottom edge, where everything jumps in from.
 constexpr float kOffstageY = -800;
-// The topping bowls' slots: two columns right of the pizza. Only one pizza's bowls show at once,
-// so each family fills the slots from the first.
-constexpr std::array<Vec2, 8> kSlots{{{430, 300},
-                                      {700, 300},
-                                      {430, 90},
-                                      {700, 90},
-                                      {430, -120},
-                                      {700, -120},
-                                      {430, -330},
-                                      {700, -330}}};
+// The board the bowls stand on, right of the pizza and below the settings button in the corner.
+constexpr Vec2 kPanelAt{560, -90};
+constexpr Vec2 kPanelSize{640, 820};
+// The topping bowls' slots: two columns on the board, each bowl with its heaped handful wholly on
+// it. Only one pizza's bowls show at once, so each family fills the slots from the first; the
+// largest family has seven, and Next takes the eighth place.
+constexpr std::array<Vec2, 7> kSlots{
+    {{430, 205}, {700, 205}, {430, 5}, {700, 5}, {430, -195}, {700, -195}, {430, -395}}};
 constexpr Vec2 kBowlSize{240, 150};
 constexpr Vec2 kHandfulSize{170, 110};
 // A handful is a small target: its touch box is a finger's size.
 constexpr Vec2 kHandfulArea{180, 170};
 constexpr Vec2 kSauceBowlSize{260, 170};
 constexpr Vec2 kGraterSize{200, 280};
-constexpr Vec2 kNextAt{810, -440};
+constexpr Vec2 kNextAt{700, -395};
 // The canvas lies at depth 0, this far in front of the camera.
 constexpr float kCanvasDepth = 10;
 // No sauce shows until the bowl pours; then it spreads out from the middle.
@@ -71,6 +71,11 @@ constexpr float kSauceStartScale = 0;
 // picks the topping's spots on the pizza.
 constexpr std::array<int, 21> kSlotOf{0, 1, 2, 3, 4, 0, 1, 2, 3, 0, 1,
                                       2, 3, 4, 0, 1, 2, 3, 4, 5, 6};
+static_assert(std::all_of(kSlotOf.begin(), kSlotOf.end(),
+                          [](int slot) {
+                            return slot >= 0 && slot < static_cast<int>(kSlots.size());
+                          }),
+              "every family's slot is one of the board's");
 
 GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at) {
   GameObject& marker = engine.CreateObject(std::move(name), &parent);
@@ -223,6 +228,7 @@ void BuildToppingsScene(engine::Engine& engine) {
     scene.shapeSp.push_back(std::string("pizza_base_") + shape);
     scene.ketchupSp.push_back(std::string("pizza_sauce_") + shape);
   }
+  kit.Picture(canvas, "ToppingsPanel", "toppings_panel", kPanelAt, kPanelSize);
   BuildPizza(kit, canvas, scene);
   BuildToppingBowls(kit, canvas, scene);
   BuildSauceBowl(kit, canvas, scene);
@@ -232,6 +238,19 @@ void BuildToppingsScene(engine::Engine& engine) {
   hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
   hand.SetActive(false);
   scene.handIndicator = hand;
+  // Picked up and put back, a thing has lost its hand: a wait brings the hand back to it.
+  auto& again = scene.gameObject().AddComponent<idle::HintOnWait>();
+  again.hint = hand;
+  again.progress = [toppings = engine::Ref<IngredientsAddition>(scene)]() -> std::optional<double> {
+    const int step = toppings ? toppings->WaitingStep() : -1;
+    if (step < 0) return std::nullopt;
+    return step;
+  };
+  // Shown through the scene's own hint, which slides from the thing that waits.
+  again.aim = [toppings = engine::Ref<IngredientsAddition>(scene)](GameObject& hand) {
+    hand.SetActive(false);
+    if (toppings) toppings->HintAgain();
+  };
 
   GameObject& home = kit.Button(canvas, names::kHome, "btn_home", {-850, 450}, {180, 180}, scene,
                                 &IngredientsAddition::Home);

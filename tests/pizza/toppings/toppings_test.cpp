@@ -165,6 +165,11 @@ TEST(Toppings, TheSauceBowlDroppedBesideThePizzaReturnsLevelAndCanBeTriedAgain) 
   EXPECT_NEAR(bowl.position().x, home.x, 1e-4f);
   EXPECT_NEAR(bowl.localEulerAngles.z, 0, 1e-4f);
   EXPECT_NE(t.Find(names::kSauceLayer).localScale.x, 1);
+  // Its hand went when it was picked up; a child who waits is shown it again, from the bowl.
+  EXPECT_FALSE(t.Shown(names::kHintHand));
+  t.host().RunFor(6.2);
+  EXPECT_TRUE(t.Shown(names::kHintHand));
+  EXPECT_NEAR(t.Find(names::kHintHand).position().x, home.x, 60) << "it slides from the bowl";
   t.CarryToPizza(names::kSauceBowl);
   EXPECT_TRUE(t.RunUntil([&] { return t.Find(names::kSauceLayer).localScale.x == 1; }, 5));
 }

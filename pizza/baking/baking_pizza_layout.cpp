@@ -138,7 +138,9 @@ void LayOutPizza(layout::SceneKit& kit, GameObject& tray, BakingPizza& baking) {
   baking.pizza = pizza;
   baking.ketchupObj = kit.Picture(pizza, names::kSauce, "pizza_sauce_round", {0, 0}, {480, 480});
   baking.UnbakedcheeseObj =
-      kit.Picture(pizza, names::kCheese, "pizza_cheese_round", {0, 0}, {480, 480});
+      kit.Picture(pizza, names::kCheese,
+                  std::string("pizza_cheese_") + kShapeKeys[static_cast<size_t>(ChosenShape())],
+                  {0, 0}, {480, 480});
   GameObject& baked =
       kit.Picture(pizza, names::kBakedCheese, "pizza_cheese_baked_round", {0, 0}, {480, 480});
   baked.SetActive(false);

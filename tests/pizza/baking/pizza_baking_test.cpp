@@ -280,13 +280,15 @@ TEST(PizzaBakingScene, ShowsExactlyTheToppingsWhoseFlagsAreSet) {
   }
 }
 
-TEST(PizzaBakingScene, TheChosenShapePicksTheBaseTheSauceAndTheBakedCheese) {
+TEST(PizzaBakingScene, TheChosenShapePicksTheBaseTheSauceAndBothCheeses) {
   for (int shape = 0; shape < 5; ++shape) {
     SCOPED_TRACE(kShapes[shape]);
     GameManager::Instance().selectedShape = shape;
     BakingHost s;
     EXPECT_EQ(s.PictureOf(names::kPizza), std::string("pizza_base_") + kShapes[shape]);
     EXPECT_EQ(s.PictureOf(names::kSauce), std::string("pizza_sauce_") + kShapes[shape]);
+    EXPECT_EQ(s.PictureOf(names::kCheese), std::string("pizza_cheese_") + kShapes[shape])
+        << "the cheese the toppings scene put on";
     const auto* base = s.Require(names::kPizza).GetComponent<engine::Image>();
     EXPECT_EQ(base->size, s.assets().pictures->NaturalSize(base->picture).value());
     s.TrayIn();

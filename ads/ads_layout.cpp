@@ -125,7 +125,7 @@ GameObject& BigBannerPanel(layout::SceneKit& kit, std::string sceneName) {
   auto& loading = panel.AddComponent<BigBannerinLoading>();
   loading.SceneName = std::move(sceneName);
   // Steam off the hot pizza on the peel.
-  kit.RisingSteam(panel, {0, 330});
+  kit.RisingSteam(panel, {0, 200});
   loading.FillBar = kit.FillBar(panel, "LoadingBar", {0, -380});
   loading.LoadingObject = loading.FillBar->gameObject().parent();
   panel.SetActive(false);

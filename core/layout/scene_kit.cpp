@@ -133,13 +133,13 @@ void SceneKit::RisingSteam(GameObject& panel, Vec2 at) {
   object.localPosition = {at.x, at.y, 0};
   auto& steam = object.AddComponent<engine::ParticleEffect>();
   steam.picture = "eating_steam";
-  steam.emissionRate = 4;
+  steam.emissionRate = 5;
   steam.lifetime = {2, 2.6f};
-  steam.startSpeed = {60, 90};
+  steam.startSpeed = {50, 80};
   steam.direction = 90;
-  steam.spread = 30;
-  steam.startSize = {110, 160};
-  steam.startAlpha = 0.8f;
+  steam.spread = 50;
+  steam.startSize = {60, 100};
+  steam.startAlpha = 0.55f;
   steam.endAlpha = 0;
 }
 

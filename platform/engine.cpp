@@ -162,9 +162,11 @@ void Engine::TearDownScene() {
   StructureChanged();
   // The leaving objects are off the scene list while their hooks run, so lookups made from
   // OnDisable/OnDestroy no longer find them.
+  leavingScene_ = true;
   for (auto& root : leaving)
     Lifecycle::DestroySubtree(*root);
   leaving.clear();
+  leavingScene_ = false;
   pendingDestroys_.clear();
   pendingComponentDestroys_.clear();
   input_.Reset();

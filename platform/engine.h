@@ -63,6 +63,8 @@ class Engine {
   const std::string& sceneName() const { return sceneName_; }
   int sceneBuildIndex() const { return sceneIndex_; }
   bool loadPending() const { return pendingScene_ >= 0; }
+  // True while the objects of the scene being left are switched off and destroyed for a load.
+  bool leavingScene() const { return leavingScene_; }
   const BuildList& buildList() const { return buildList_; }
   // Called by the host after each applied load, with the scene's name.
   void SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
@@ -184,6 +186,7 @@ class Engine {
   int sceneIndex_ = -1;
   int pendingScene_ = -1;
   bool building_ = false;  // lifecycle hooks wait until the scene is fully built
+  bool leavingScene_ = false;
   bool firstFrame_ = true;
   double fixedAccumulator_ = 0;
   std::vector<Ref<GameObject>> pendingDestroys_;

@@ -16,6 +16,10 @@ void WebAudioBackend::StopVoice(engine::VoiceId voice) {
   tk_page_stop_voice(static_cast<double>(voice));
 }
 
+// The page's one-shots end by themselves; one that still waits for the context to start (a
+// click of the first touch, shorter than the start) plays once it has.
+void WebAudioBackend::EndVoice(engine::VoiceId) {}
+
 void WebAudioBackend::SetVoiceGain(engine::VoiceId voice, float gain) {
   tk_page_voice_gain(static_cast<double>(voice), gain);
 }

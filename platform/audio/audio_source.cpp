@@ -16,7 +16,13 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-  Stop();
+  // The press that leaves a scene plays its click in the frame before the load: that click, and
+  // whatever else is about to end, is heard to its end rather than cut a frame in.
+  if (engine().leavingScene()) {
+    engine().audio().LetEndingVoicesRingOut(*this);
+  } else {
+    Stop();
+  }
 }
 
 void AudioSource::OnDestroy() {

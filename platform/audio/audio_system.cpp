@@ -26,6 +26,14 @@ void AudioSystem::SetMasterVolume(float volume) {
   if (backend_) backend_->SetMasterVolume(clamped);
 }
 
+void AudioSystem::LetEndingVoicesRingOut(const AudioSource& source) {
+  for (Voice& v : voices_) {
+    if (v.source == &source && !v.loop && v.clip->duration - v.elapsed <= kRingOutSeconds)
+      v.source = nullptr;
+  }
+  StopAll(source);
+}
+
 void AudioSystem::Unregister(const AudioSource& source) {
   StopAll(source);
   std::erase(sources_, &source);
@@ -82,6 +90,7 @@ double AudioSystem::PlayheadOf(const AudioSource& source) const {
 }
 
 float AudioSystem::GainOf(const Voice& voice) const {
+  if (!voice.source) return voice.sentGain;
   const AudioSource& s = *voice.source;
   return s.mute ? 0.0f : Clamp01(s.volume) * Clamp01(voice.volumeScale);
 }
@@ -92,7 +101,11 @@ void AudioSystem::Update(float realDeltaTime) {
   for (Voice& v : voices_) {
     if (v.startFrame != frame_) v.elapsed += realDeltaTime;
   }
-  StopWhere([](const Voice& v) { return !v.loop && Time::Reached(v.elapsed, v.clip->duration); });
+  std::erase_if(voices_, [&](const Voice& v) {
+    if (v.loop || !Time::Reached(v.elapsed, v.clip->duration)) return false;
+    if (backend_) backend_->EndVoice(v.id);
+    return true;
+  });
   for (Voice& v : voices_) {
     const float gain = GainOf(v);
     if (gain == v.sentGain) continue;

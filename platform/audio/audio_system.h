@@ -26,6 +26,9 @@ class AudioBackend {
   virtual void StartVoice(VoiceId voice, std::shared_ptr<const AudioClip> clip, bool loop,
                           float gain) = 0;
   virtual void StopVoice(VoiceId voice) = 0;
+  // The one-shot has run to its end by the engine's clock. A backend that had to start it late
+  // (a browser's sound starts only after a touch) lets it finish; by default it is stopped.
+  virtual void EndVoice(VoiceId voice) { StopVoice(voice); }
   virtual void SetVoiceGain(VoiceId voice, float gain) = 0;
   // Scales every voice; 0 silences them all.
   virtual void SetMasterVolume(float volume) = 0;
@@ -49,6 +52,10 @@ class AudioSystem {
   void Register(AudioSource& source) { sources_.push_back(&source); }
   // Also stops whatever the source still plays.
   void Unregister(const AudioSource& source);
+  // For a source that leaves with its scene: its loops stop, and its clips that end within
+  // kRingOutSeconds play on to their end, at the gain they had, belonging to no source.
+  static constexpr double kRingOutSeconds = 1;
+  void LetEndingVoicesRingOut(const AudioSource& source);
   // Once per frame, after the frame's game code: one-shots whose clip has run out stop, and
   // volume or mute changes reach the backend.
   void Update(float realDeltaTime);
@@ -58,7 +65,7 @@ class AudioSystem {
 
   struct Voice {
     VoiceId id;
-    const AudioSource* source;
+    const AudioSource* source;  // null once its source has left and it rings out
     std::shared_ptr<const AudioClip> clip;
     bool loop;
     bool oneShot;  // from PlayOneShot, beside the source's main clip

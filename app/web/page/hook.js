@@ -9,8 +9,11 @@ export function exposeTestHook(state, live) {
     events: () => state.events.slice(),
     log: () => state.log.slice(),
     locate: (path) => (live.game ? live.game.locate(String(path)) : null),
-    // The sound's context: 'running', 'suspended', or 'none' before the first touch.
+    // The sound's context: 'running', 'suspended' (until a touch lets it start, where the browser
+    // wants one), or 'none' before the page has made it or where there is no WebAudio.
     sound: () => live.sound?.context?.state ?? 'none',
+    // The clips started so far, {name, loop}, the latest few hundred, in order.
+    clips: () => (live.sound ? live.sound.heard.map((clip) => ({ ...clip })) : []),
   };
   Object.defineProperty(window, 'tinyKitchenTest', { value: Object.freeze(hook) });
 }

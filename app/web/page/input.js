@@ -1,15 +1,17 @@
 // One finger: the first pointer down on the canvas (a finger, the mouse or a pen) is followed
 // until it lifts; any other pointer meanwhile is ignored. The browser's back (and Escape) is the
 // game's back key; inside the Android app the shell hands its Back key to the game itself.
+// `onTouch` runs first in every press, lift and key, inside the event: the only moment a browser
+// lets the sound start (a mouse's press counts, a finger's only when it lifts).
 
-export function listenForInput(canvas, game, onFirstTouch, { browserBack = true } = {}) {
+export function listenForInput(canvas, game, onTouch, { browserBack = true } = {}) {
   let finger = null;
   const send = (kind, event) => {
     const box = canvas.getBoundingClientRect();
     game.pointer(kind, event.clientX - box.left, event.clientY - box.top, box.width, box.height);
   };
   canvas.addEventListener('pointerdown', (event) => {
-    onFirstTouch();
+    onTouch();
     if (finger !== null || (event.pointerType === 'mouse' && event.button !== 0)) return;
     finger = event.pointerId;
     canvas.setPointerCapture(event.pointerId);
@@ -24,7 +26,10 @@ export function listenForInput(canvas, game, onFirstTouch, { browserBack = true 
     finger = null;
     send(2, event);
   };
-  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointerup', (event) => {
+    onTouch();
+    lift(event);
+  });
   canvas.addEventListener('pointercancel', lift);
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
@@ -51,7 +56,7 @@ export function listenForInput(canvas, game, onFirstTouch, { browserBack = true 
     });
   }
   window.addEventListener('keydown', (event) => {
-    onFirstTouch();
+    onTouch();
     if (event.key === 'Escape') game.back();
   });
 }

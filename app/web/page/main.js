@@ -187,6 +187,7 @@ async function boot() {
   const files = unpack(packBytes);
   const pictures = new PictureShelf(files, log);
   const sound = new GameSound(soundClips(files), log);
+  sound.prepare();
   // The module compiles while the font loads; it calls the page only once the game starts.
   live.sound = sound;
   const shell = host.inApp ? appWindow(host.android) : browserWindow();

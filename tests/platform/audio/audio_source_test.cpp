@@ -86,7 +86,6 @@ TEST(AudioSource, EverythingItPlaysStopsWhenItGoesAway) {
       {"source switched off", [](auto&, auto&, AudioSource& s) { s.SetEnabled(false); }},
       {"object destroyed",
        [](AudioFixture& f, auto&, AudioSource& s) { f.engine.Destroy(s.gameObject()); }},
-      {"scene unloaded", [](AudioFixture& f, auto&, auto&) { f.engine.LoadScene("B"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,6 +104,36 @@ TEST(AudioSource, EverythingItPlaysStopsWhenItGoesAway) {
     }
     EXPECT_EQ(f.backend.events().size(), 4u) << "each voice stopped once";
   }
+}
+
+// The press that leaves a scene plays its click in the frame before the load: the scene's loops
+// and its longer clips stop with it, and what ends within a second rings out to its end at the
+// gain it had, whatever the next scene does with its own sources.
+TEST(AudioSource, ASceneLeftBehindLetsWhatEndsSoonRingOut) {
+  AudioFixture f;
+  AudioSource& music = f.Source("Music", f.music, /*loop=*/true);
+  AudioSource& phone = f.Source("Phone", f.sounds.Add("ring", 3));
+  AudioSource& button = f.Source("Button", f.ding);
+  AudioSource& effects = f.Source("Effects", f.music);
+  music.Play();
+  phone.Play();
+  f.Frames(1);
+  f.DuringNextFrame([&] {
+    button.Play();                     // ding: 0.2 s
+    effects.PlayOneShot(f.pop, 0.5f);  // 0.5 s
+    f.engine.LoadScene("B");
+  });
+  f.Frames(1);
+  f.backend.ClearEvents();
+  f.Frames(1);  // the load
+  EXPECT_EQ(f.backend.events(), (Events{"stop 1", "stop 2"})) << "the loop and the long clip";
+  f.Frames(10);
+  EXPECT_EQ(f.backend.voices().size(), 2u);
+  f.Frames(1);
+  EXPECT_EQ(f.backend.events().back(), "stop 3") << "the ding at its end";
+  f.Frames(18);
+  EXPECT_EQ(f.backend.events(), (Events{"stop 1", "stop 2", "stop 3", "stop 4"}));
+  EXPECT_TRUE(f.errors.empty()) << f.errors.front();
 }
 
 TEST(AudioSource, KeptAcrossLoadsItPlaysOn) {

@@ -31,10 +31,10 @@ std::optional<uint64_t> ParseUnsigned(std::string_view text, uint64_t min) {
   return value;
 }
 
-std::optional<double> ParseSeconds(std::string_view text) {
+std::optional<double> ParseSeconds(std::string_view text, double max) {
   // from_chars also takes "inf" and "nan"; neither is an amount of time.
   const auto value = ParseWhole<double>(text);
-  if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
+  if (!value || !std::isfinite(*value) || *value < 0 || *value > max) return std::nullopt;
   return value;
 }
 

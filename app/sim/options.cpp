@@ -180,9 +180,9 @@ const ValueOption kValueOptions[] = {
      true},
     {"--rounds", "a whole number of 1 or more",
      [](std::string_view v, Options& o) { return Choice(v, 1, INT_MAX, Autoplay(o).rounds); }},
-    {"--frames", "a whole number of 0 or more",
+    {"--frames", "a whole number from 0 to 86400000",
      [](std::string_view v, Options& o) {
-       o.runFrames = ParseInteger(v, 0, INT_MAX);
+       o.runFrames = ParseInteger(v, 0, kMaxFrames);
        return o.runFrames.has_value();
      }},
     {"--monkey", "a whole number of events of 1 or more",
@@ -202,13 +202,13 @@ const ValueOption kValueOptions[] = {
        if (fill) o.adFill = *fill == 1;
        return fill.has_value();
      }},
-    {"--ad-latency", "a number of seconds of 0 or more",
+    {"--ad-latency", "a number of seconds from 0 to 86400",
      [](std::string_view v, Options& o) {
        const auto latency = ParseSeconds(v);
        if (latency) o.adLatency = *latency;
        return latency.has_value();
      }},
-    {"--seconds", "a number of seconds of 0 or more",
+    {"--seconds", "a number of seconds from 0 to 86400",
      [](std::string_view v, Options& o) {
        o.runSeconds = ParseSeconds(v);
        return o.runSeconds.has_value();
@@ -267,6 +267,9 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
     }
     if (const Flag* flag = FindFlag(arg)) {
       if (inlineValue) return BadInput(std::string(arg) + " takes no value");
+      if (!seen.insert(flag->name).second) {
+        return BadInput(std::string(arg) + " is given more than once");
+      }
       parsed.*(flag->member) = true;
       continue;
     }

@@ -82,7 +82,7 @@ std::optional<double> ParseNumber(Kind kind, std::string_view text) {
     case Kind::kSeconds:
       return ParseSeconds(text);
     case Kind::kCount:
-      if (auto n = ParseInteger(text, 0, INT_MAX)) return static_cast<double>(*n);
+      if (auto n = ParseInteger(text, 0, kMaxFrames)) return static_cast<double>(*n);
       return std::nullopt;
     case Kind::kBit:
       if (auto n = ParseInteger(text, 0, 1)) return static_cast<double>(*n);
@@ -100,9 +100,9 @@ std::optional<double> ParseNumber(Kind kind, std::string_view text) {
 std::string_view Expected(Kind kind) {
   switch (kind) {
     case Kind::kSeconds:
-      return "a number of seconds of 0 or more";
+      return "a number of seconds from 0 to 86400";
     case Kind::kCount:
-      return "a whole number of 0 or more";
+      return "a whole number from 0 to 86400000";
     case Kind::kBit:
       return "0 or 1";
     case Kind::kInt:

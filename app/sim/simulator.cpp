@@ -34,7 +34,16 @@ int Report(const Stop& stop, std::ostream& err) {
 
 std::optional<Stop> ReadScript(const std::string& file, std::istream& in, std::string* text) {
   if (file == "-") {
-    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // An endless stream would otherwise be read until memory runs out.
+    text->clear();
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      text->append(chunk, static_cast<size_t>(in.gcount()));
+      if (text->size() > engine::kMaxReadBytes) {
+        return BadInput("the script on standard input is longer than " +
+                        std::to_string(engine::kMaxReadBytes >> 20) + " MiB");
+      }
+    }
     if (in.bad()) return BadInput("cannot read the script from standard input");
     return std::nullopt;
   }

@@ -38,8 +38,15 @@ TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
       {{"--fps", "0", "--frames", "1"}, "", "--fps needs a whole number from 1 to 1000, not '0'"},
       {{"--fps=6x", "--frames", "1"}, "", "--fps needs a whole number from 1 to 1000, not '6x'"},
       {{"--seed", "0", "--frames", "1"}, "", "--seed needs a whole number of 1 or more, not '0'"},
-      {{"--frames", "1.5"}, "", "--frames needs a whole number of 0 or more, not '1.5'"},
-      {{"--seconds", "nan"}, "", "--seconds needs a number of seconds of 0 or more, not 'nan'"},
+      {{"--frames", "1.5"}, "", "--frames needs a whole number from 0 to 86400000, not '1.5'"},
+      {{"--frames", "86400001"},
+       "",
+       "--frames needs a whole number from 0 to 86400000, not '86400001'"},
+      {{"--seconds", "nan"}, "", "--seconds needs a number of seconds from 0 to 86400, not 'nan'"},
+      {{"--seconds", "86400.5"},
+       "",
+       "--seconds needs a number of seconds from 0 to 86400, not '86400.5'"},
+      {{"--frames", "1", "--events", "--events"}, "", "--events is given more than once"},
       {{"--prefs", "--print-prefs"}, "", "--prefs needs a directory"},
       {{"--offline=1", "--frames", "1"}, "", "--offline takes no value"},
       {{"--parents-gate", "maybe", "--frames", "1"},
@@ -119,8 +126,17 @@ TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
       {{}, "release now", "line 1: release now: wrong number of arguments; usage: release"},
       {{},
        "wait -1",
-       "line 1: wait -1: SECONDS must be a number of seconds of 0 or more, not '-1'"},
-      {{}, "frames ten", "line 1: frames ten: N must be a whole number of 0 or more, not 'ten'"},
+       "line 1: wait -1: SECONDS must be a number of seconds from 0 to 86400, not '-1'"},
+      {{},
+       "wait 1e9",
+       "line 1: wait 1e9: SECONDS must be a number of seconds from 0 to 86400, not '1e9'"},
+      // A drag this long would take more frames than an int holds.
+      {{},
+       "drag A B 1e12",
+       "line 1: drag A B 1e12: SECONDS must be a number of seconds from 0 to 86400, not '1e12'"},
+      {{},
+       "frames ten",
+       "line 1: frames ten: N must be a whole number from 0 to 86400000, not 'ten'"},
       {{}, "expect active Lamp 2", "line 1: expect active Lamp 2: 0|1 must be 0 or 1, not '2'"},
       {{},
        "expect pref Cash 1e3",
@@ -173,6 +189,18 @@ TEST(SimulatorBadInput, ScriptThatCannotBeReadIsRefused) {
   ASSERT_EQ(result.errLines().size(), 1u) << result.err;
   EXPECT_TRUE(result.err.starts_with("kitchen-sim: cannot read script " + scratch.path().string()))
       << result.err;
+}
+
+// A stream that never ends (or a script of more than 16 MiB) is refused once it passes the size a
+// script may have, not read until memory runs out.
+TEST(SimulatorBadInput, AScriptOnStandardInputPastSixteenMebibytesIsRefused) {
+  std::string endless;
+  while (endless.size() <= (16u << 20))
+    endless += "frames 1\n";
+  const SimResult result = RunSim({"--script", "-"}, endless);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "kitchen-sim: the script on standard input is longer than 16 MiB\n");
+  EXPECT_EQ(result.out, "");
 }
 
 // A mistake on the last line is found before the first runs: nothing is played or saved.

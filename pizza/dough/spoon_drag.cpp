@@ -66,8 +66,8 @@ bool SpoonDrag::InsideBounds(engine::Vec3 target) {
     boundsReported_ = true;
     return false;
   }
-  return target.x > left->position().x && target.x < right->position().x &&
-         target.y > bottom->position().y && target.y < top->position().y;
+  return dough::StrictlyInside(target, left->position().x, right->position().x,
+                               bottom->position().y, top->position().y);
 }
 
 void SpoonDrag::OnPointerDrag(const engine::PointerEvent& event) {

@@ -8,6 +8,14 @@
 
 class DoughMaking;
 
+namespace dough {
+// Whether the point lies strictly inside the box whose sides run through the four x and y values:
+// a point on a side is outside, so the spoon never reaches the bowl's rim.
+inline bool StrictlyInside(engine::Vec3 point, float left, float right, float bottom, float top) {
+  return point.x > left && point.x < right && point.y > bottom && point.y < top;
+}
+}  // namespace dough
+
 // The mixing spoon. Held, it follows the finger inside a box over the bowl; on every frame it
 // has moved while held, the mixing animation runs on and the ingredient layers shrink away.
 // Let go, it hops back to where it was picked up and the mixing pauses.

@@ -216,8 +216,9 @@ TEST(admobAds, EveryRequestCarriesTheChildrensFlags) {
   t.fake().listener.initializationComplete();
   t.ads().showInterst();
   t.interstitial->Close();
-  const auto expected = ad_settings::ChildrenRequest();
-  ASSERT_TRUE(expected.childDirected && expected.underAgeOfConsent);
+  // Written out, not read from the settings under test: a changed rating or flag must fail here.
+  const engine::AdRequest expected{true, true, "G"};
+  EXPECT_EQ(ad_settings::ChildrenRequest(), expected);
   const auto all = t.fake().AllRequests();
   ASSERT_GE(all.size(), 6u);
   for (const auto& request : all)

@@ -47,6 +47,20 @@ TEST(SceneLoad, UnknownNameOrPositionIsRefusedAndTheSceneStays) {
   EXPECT_TRUE(f.Logged("error: build position 7 is not in the build"));
 }
 
+// The build positions run from 0 to the scene count less one: a case on each bound and past it.
+TEST(SceneLoad, APositionIsTakenFromZeroToTheLastSceneAndRefusedAtTheCount) {
+  struct Case {
+    int position;
+    bool taken;
+  };
+  for (const Case c : {Case{-1, false}, Case{0, true}, Case{1, true}, Case{2, false}}) {
+    SCOPED_TRACE(c.position);
+    kit::Fixture f({.extraScenes = {"Next"}});
+    ASSERT_EQ(f.engine().buildList().size(), 2u);
+    EXPECT_EQ(f.engine().LoadScene(c.position), c.taken);
+  }
+}
+
 TEST(SceneLoad, KeptObjectsSurviveAndTheRestIsTornDown) {
   auto calls = std::make_shared<std::vector<std::string>>();
   kit::Fixture f({.extraScenes = {"Next"}});

@@ -58,6 +58,22 @@ TEST(SpoonDrag, DraggedPastABoundTheSpoonStaysAtItsLastPlaceInsideAndStillRaises
   }
 }
 
+// The spoon's box keeps its centre strictly between the bounds: on a side is outside.
+TEST(SpoonDrag, TheBoxHoldsOnlyWhatIsStrictlyBetweenItsSides) {
+  struct Case {
+    Vec3 at;
+    bool inside;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, true},          {{-10, 0, 0}, false},     {{10, 0, 0}, false},
+      {{0, -5, 0}, false},        {{0, 5, 0}, false},       {{-9.99f, 4.99f, 0}, true},
+      {{9.99f, -4.99f, 0}, true}, {{-10.01f, 0, 0}, false}, {{0, 5.01f, 0}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dough::StrictlyInside(c.at, -10, 10, -5, 5), c.inside) << c.at.x << ", " << c.at.y;
+  }
+}
+
 TEST(SpoonDrag, AfterTenMovingFramesTheLayersAreAtSeventyThreeHundredths) {
   SpoonReady s;
   const Vec2 from = s.at();

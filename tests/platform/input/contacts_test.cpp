@@ -68,6 +68,31 @@ TEST(ContactOrder, ExitsThenEntersThenStaysEachByTheTwoSidesIds) {
   EXPECT_TRUE(Step(f, calls).empty());
 }
 
+// Boxes are in contact only when they overlap: touching edges or corners do not count.
+TEST(TouchAreaBox, BoxesOverlapOnlyWhenTheyShareMoreThanAnEdge) {
+  const engine::Box unit{{0, 0}, {1, 1}};
+  struct Case {
+    const char* name;
+    engine::Box other;
+    bool overlaps;
+  };
+  const Case cases[] = {
+      {"touching on the right", {{1, 0}, {2, 1}}, false},
+      {"touching on the left", {{-1, 0}, {0, 1}}, false},
+      {"touching above", {{0, 1}, {1, 2}}, false},
+      {"touching below", {{0, -1}, {1, 0}}, false},
+      {"touching at a corner", {{1, 1}, {2, 2}}, false},
+      {"a hair inside on the right", {{0.999f, 0}, {2, 1}}, true},
+      {"a hair inside above", {{0, 0.999f}, {1, 2}}, true},
+      {"inside", {{0.25f, 0.25f}, {0.75f, 0.75f}}, true},
+      {"apart", {{2, 2}, {3, 3}}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(unit.Overlaps(c.other), c.overlaps) << c.name;
+    EXPECT_EQ(c.other.Overlaps(unit), c.overlaps) << c.name << ", the other way";
+  }
+}
+
 TEST(ContactOrder, TwoAreasOfOneObjectMakeOneContact) {
   Calls calls = std::make_shared<std::vector<std::string>>();
   kit::Fixture f({.fps = 50});

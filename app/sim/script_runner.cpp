@@ -211,12 +211,9 @@ std::optional<Stop> ScriptRunner::Expect(const Command& command) {
       return Mismatch(command, std::to_string(want), have ? std::to_string(*have) : "not set");
     }
     case Verb::kExpectEvent: {
-      const auto& events = session_.events();
-      if (std::find(events.begin(), events.end(), args[0].text) != events.end()) {
-        return std::nullopt;
-      }
+      if (session_.EventSeen(args[0].text)) return std::nullopt;
       return Mismatch(command, "event " + Quoted(args[0].text),
-                      "not logged (" + std::to_string(events.size()) + " events so far)");
+                      "not logged (" + std::to_string(session_.eventCount()) + " events so far)");
     }
     case Verb::kExpectPicture: {
       Stop stop;
@@ -244,14 +241,10 @@ std::optional<Stop> ScriptRunner::Expect(const Command& command) {
       return Mismatch(command, pages(want), pages(have));
     }
     case Verb::kExpectLog: {
-      const auto& lines = session_.logLines();
       const std::string& want = args[0].text;
-      if (std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(want) != std::string::npos;
-          }))
-        return std::nullopt;
+      if (session_.LoggedSoFar(want)) return std::nullopt;
       return Mismatch(command, "a log line with " + Quoted(want),
-                      "none (" + std::to_string(lines.size()) + " lines so far)");
+                      "none (" + std::to_string(session_.logLineCount()) + " lines so far)");
     }
     default:
       return Refuse(command, "is not an expectation");

@@ -86,8 +86,25 @@ void Session::AfterEveryFrame(std::function<void()> listener) {
   afterFrame_.push_back(std::move(listener));
 }
 
+void Session::WatchLogFor(std::vector<std::string> texts) {
+  for (std::string& text : texts)
+    watchedLog_.emplace_back(std::move(text), false);
+}
+
+bool Session::LoggedSoFar(std::string_view text) const {
+  for (const auto& [watched, seen] : watchedLog_) {
+    if (watched == text) return seen;
+  }
+  return false;
+}
+
 void Session::WriteLog(engine::LogLevel level, std::string_view message) {
-  logLines_.push_back(std::string(engine::LevelName(level)) + ": " + std::string(message));
+  ++logLineCount_;
+  if (!watchedLog_.empty()) {
+    const std::string line = std::string(engine::LevelName(level)) + ": " + std::string(message);
+    for (auto& [watched, seen] : watchedLog_)
+      seen = seen || line.find(watched) != std::string::npos;
+  }
   if (printLog_) {
     out_.Write(
         JsonObject().Time(now()).String("level", engine::LevelName(level)).String("msg", message));
@@ -139,7 +156,8 @@ void Session::Wire(const Options& options) {
   const bool printEvents = options.printEvents;
   host.analytics().AddSink(
       std::make_shared<engine::CallbackAnalyticsSink>([this, printEvents](std::string_view name) {
-        events_.emplace_back(name);
+        ++eventCount_;
+        if (!eventNames_.contains(name)) eventNames_.emplace(name);
         if (printEvents) out_.Write(JsonObject().Time(now()).String("event", name));
         if (narration_) narration_->Event(now(), name);
       }));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,16 @@ class Session {
   engine::Engine& engine() { return host_->engine(); }
   double now() const { return host_ ? host_->engine().time().time : 0.0; }
 
-  const std::vector<std::string>& events() const { return events_; }
-  // Every log line since launch, "level: message".
-  const std::vector<std::string>& logLines() const { return logLines_; }
+  // The analytics events since launch: how many, and whether one of a name came. Only their names
+  // are kept, so a run of any length holds as many as the game has names.
+  int64_t eventCount() const { return eventCount_; }
+  bool EventSeen(std::string_view name) const { return eventNames_.contains(name); }
+  // The texts a script's `expect log` lines will ask for; only these are looked for in the log,
+  // and no line is kept, so a long run's memory does not grow with its log.
+  void WatchLogFor(std::vector<std::string> texts);
+  // Whether a log line since launch ("level: message") held the text, which must be watched.
+  bool LoggedSoFar(std::string_view text) const;
+  int64_t logLineCount() const { return logLineCount_; }
   // Scene loads applied since the session opened.
   int64_t scenesLoaded() const { return scenesLoaded_; }
   // Runs after every frame of the session, in the order added (screenshots, autoplay's watch).
@@ -71,8 +79,11 @@ class Session {
   // With --narrate. Before the host, whose listeners tell it what happens to the last.
   std::optional<Narration> narration_;
   std::unique_ptr<engine::HeadlessHost> host_;
-  std::vector<std::string> events_;
-  std::vector<std::string> logLines_;
+  std::set<std::string, std::less<>> eventNames_;
+  int64_t eventCount_ = 0;
+  // Each watched text, and whether a line has held it.
+  std::vector<std::pair<std::string, bool>> watchedLog_;
+  int64_t logLineCount_ = 0;
   std::string heldErrors_;  // error lines from inside the frame that is running
   int64_t scenesLoaded_ = 0;
   Press lastPress_;

@@ -128,6 +128,11 @@ int Run(const std::vector<std::string>& args, engine::BuildList builds, Streams 
                                     &cannotShoot);
     if (!shots) return Report(cannotShoot, streams.err);
   }
+  std::vector<std::string> watched;
+  for (const Command& command : commands) {
+    if (command.verb == Verb::kExpectLog) watched.push_back(command.args[0].text);
+  }
+  session->WatchLogFor(std::move(watched));
   std::shared_ptr<Film> film;
   if (options.filmDirectory) {
     Stop cannotFilm;

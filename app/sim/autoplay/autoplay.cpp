@@ -60,7 +60,7 @@ std::optional<Stop> RunAutoplay(Session& session, const AutoplayOptions& options
     double lastProgress = 0;
     double lastGoal = 0;
     std::string scene;
-    size_t eventsSeen = 0;
+    int64_t eventsSeen = 0;
   };
   auto watch = std::make_shared<Watch>(Watch{{host, options}, GoalsOf(options)});
   session.AfterEveryFrame([watch, &session, &engine] {
@@ -75,8 +75,8 @@ std::optional<Stop> RunAutoplay(Session& session, const AutoplayOptions& options
         w.lastGoal = now;
       }
     }
-    if (session.events().size() != w.eventsSeen) {
-      w.eventsSeen = session.events().size();
+    if (session.eventCount() != w.eventsSeen) {
+      w.eventsSeen = session.eventCount();
       w.lastProgress = now;
     }
   });

@@ -19,8 +19,16 @@ const canvas = document.getElementById('game');
 const state = { frames: 0, firstFrameMs: null, events: [], log: [] };
 const live = { game: null, sound: null }; // set once the module runs
 
+// The test hook reads the latest lines and events; a long visit keeps only the last of them, so
+// the page does not grow with every round played.
+const kKeptLines = 1000;
+function keep(list, item) {
+  list.push(item);
+  if (list.length > kKeptLines) list.splice(0, list.length - kKeptLines);
+}
+
 function log(level, line) {
-  state.log.push(`${level}: ${line}`);
+  keep(state.log, `${level}: ${line}`);
   (level === 'error' ? console.error : console.info)(`${level}: ${line}`);
 }
 
@@ -192,7 +200,7 @@ async function boot() {
   live.sound = sound;
   const shell = host.inApp ? appWindow(host.android) : browserWindow();
   const page = { sound, storage, window: shell, log, event: (name) => {
-    state.events.push(name);
+    keep(state.events, name);
     console.info(`event: ${name}`);
   } };
   const [module, fontFamily] = await Promise.all([

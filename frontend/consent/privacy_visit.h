@@ -12,10 +12,6 @@ class PrivacyVisit : public engine::Behaviour<PrivacyVisit> {
   // Scene data: the privacy-policy page that VisitLink opens.
   std::string privacyPolicyUrl;
 
-  PrivacyVisit() {
-    Expose<&PrivacyVisit::VisitLink>("VisitLink");
-    Expose<&PrivacyVisit::PrivacyAccept>("PrivacyAccept");
-  }
   void Start() override;
   void VisitLink();
   void PrivacyAccept();

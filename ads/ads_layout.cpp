@@ -12,8 +12,10 @@
 #include "ads/loading_ads.h"
 #include "ads/rewarded_coins.h"
 #include "ads/show_ad.h"
+#include "core/gate/parents_gate_layout.h"
 #include "core/idle/popup.h"
 #include "core/layout/press_answer.h"
+#include "platform/core/weak_call.h"
 #include "platform/ui/canvas.h"
 
 namespace ads_layout {
@@ -85,9 +87,14 @@ void AddAdsManager(layout::SceneKit& kit) {
   GameObject& reward =
       Dialog(kit, canvas,
              {ads_names::kRewardNoInternet, "No internet", "Turn on Wi-Fi to watch a video."});
-  GameObject& retry =
-      kit.Button(*reward.FindChild("Card"), ads_names::kRetryButton, "btn_wifi_retry", {300, -240},
-                 {220, 220}, ads, &AdCall::RetryInternetCheck);
+  // The Wi-Fi shortcut leaves the game: a grown-up passes the scene's gate first. The dialog
+  // goes at once, as it does once the settings open, so that it never covers the gate.
+  GameObject& retry = kit.Button(*reward.FindChild("Card"), ads_names::kRetryButton,
+                                 "btn_wifi_retry", {300, -240}, {220, 220});
+  layout::BehindParentsGate(retry, "open the Wi-Fi settings",
+                            engine::WeakCall(ads, &AdCall::RetryInternetCheck));
+  retry.GetComponent<engine::Button>()->onClick.Bind(*reward.GetComponent<AdDialog>(),
+                                                     &AdDialog::Close);
   layout::AnswerEachPress(retry, layout::Mode::kPizza);
   reward.FindChild("Card")->FindChild("CloseButton")->localPosition = {-300, -240, 0};
   ads.Reward_NoInternet = reward;
@@ -106,7 +113,9 @@ void AddWatchVideoButton(layout::SceneKit& kit, GameObject& parent, layout::Vec2
   button.AddComponent<showAD>();
   auto& coins = button.AddComponent<RewardedCoins>();
   coins.coins = kRewardedVideoCoins;
-  button.GetComponent<engine::Button>()->onClick.Bind(coins, &RewardedCoins::Watch);
+  // An ad is for grown-ups to start: the video waits for the scene's parents' gate.
+  layout::BehindParentsGate(button, "start a video for coins",
+                            engine::WeakCall(coins, &RewardedCoins::Watch));
   layout::AnswerEachPress(button, layout::Mode::kPizza);
   kit.Label(button, "Grownups", "Grown-ups: a video for coins", {0, -145}, 28, layout::kInk,
             {360, 50});

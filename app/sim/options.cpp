@@ -37,7 +37,7 @@ Set-up:
   --fps N                frames per second of game time, 1-1000 (default 60)
   --seed N               seed of the game's random numbers, 1 or more (default 1)
   --offline              the game sees no internet connection
-  --parents-gate on|off  whether pages outside the game wait for a grown-up (default on)
+  --parents-gate on|off  whether leaving the game or an ad waits for a grown-up (default on)
   --ad-fill 0|1          the simulated ads find an ad (1, default) or no inventory (0)
   --ad-latency S         seconds of game time before a simulated ad load answers (default 0.5)
 

@@ -34,6 +34,7 @@ const std::vector<Grammar>& Grammars() {
       {"release", Verb::kRelease, {}},
       {"drag", Verb::kDrag, {{"PATH"}, {"PATH"}, {"SECONDS", Kind::kSeconds, true}}},
       {"click", Verb::kClick, {{"PATH"}}},
+      {"answer", Verb::kAnswer, {{"PATH"}}},
       {"key", Verb::kKey, {{"back", Kind::kBackKey}}},
       {"expect scene", Verb::kExpectScene, {{"NAME"}}},
       {"expect active", Verb::kExpectActive, {{"PATH"}, {"0|1", Kind::kBit}}},

@@ -20,6 +20,7 @@ enum class Verb {
   kRelease,
   kDrag,
   kClick,
+  kAnswer,
   kKey,
   kExpectScene,
   kExpectActive,

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "app/sim/grown_up.h"
 #include "app/sim/object_dump.h"
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/json_string.h"
 #include "platform/prefs/preferences.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace sim {
 namespace {
@@ -38,6 +41,35 @@ bool Heard(engine::Engine& e, engine::GameObject& object) {
     if (source && source->isPlaying() && !source->mute && source->volume > 0) heard = true;
   });
   return heard;
+}
+
+// What a key says on its face: its own text, or the text of a label on it.
+bool Reads(engine::GameObject& key, std::string_view face) {
+  const auto says = [face](const engine::GameObject& o) {
+    const auto* text = o.GetComponent<engine::Text>();
+    return text && text->text == face;
+  };
+  if (says(key)) return true;
+  for (size_t i = 0; i < key.childCount(); ++i) {
+    if (says(*key.GetChild(i))) return true;
+  }
+  return false;
+}
+
+// The shown key that reads `face` nearest the label, as the eye finds it: among what lies with
+// the label, then ever wider.
+engine::GameObject* KeyNear(engine::GameObject& label, std::string_view face) {
+  for (engine::GameObject* scope = label.parent(); scope; scope = scope->parent()) {
+    engine::GameObject* found = nullptr;
+    scope->ForEachInSubtree([&](engine::GameObject& o) {
+      const auto* button = o.GetComponent<engine::Button>();
+      if (!found && button && button->interactable && o.activeInHierarchy() && Reads(o, face)) {
+        found = &o;
+      }
+    });
+    if (found) return found;
+  }
+  return nullptr;
 }
 
 bool NeedsGame(Verb verb) {
@@ -118,6 +150,44 @@ std::optional<Stop> ScriptRunner::Click(const Command& command, engine::GameObje
     return Mismatch(command, "the press to be taken by " + Quoted(aimedPath),
                     press.targetPath.empty() ? "it hit nothing"
                                              : "it was taken by " + Quoted(press.targetPath));
+  }
+  return std::nullopt;
+}
+
+std::optional<Stop> ScriptRunner::Answer(const Command& command) {
+  const std::string& path = command.args[0].text;
+  Stop stop;
+  engine::GameObject* label = Resolve(command, path, &stop);
+  if (!label) return stop;
+  const auto* text = label->GetComponent<engine::Text>();
+  if (!text) return Refuse(command, Quoted(path) + " is not a label");
+  if (!label->activeInHierarchy()) {
+    return Mismatch(command, "a question on " + Quoted(path), "the label is hidden");
+  }
+  const std::optional<int> answer = WorkOut(text->text);
+  if (!answer) {
+    return Mismatch(command, "a sum or a product written in words", Quoted(text->text));
+  }
+  std::vector<std::string> faces;
+  for (const char digit : std::to_string(*answer))
+    faces.emplace_back(1, digit);
+  faces.emplace_back("OK");
+  // Every key is found before the first is pressed: a keypad without one is not half typed on.
+  std::vector<engine::Ref<engine::GameObject>> keys;
+  for (const std::string& face : faces) {
+    engine::GameObject* key = KeyNear(*label, face);
+    if (!key) {
+      return Mismatch(command, "a key that reads " + Quoted(face) + " near " + Quoted(path),
+                      "none is shown");
+    }
+    keys.emplace_back(*key);
+  }
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (!keys[i]) {
+      return Mismatch(command, "the key that reads " + Quoted(faces[i]) + " to stay",
+                      "it went before it was pressed");
+    }
+    if (auto failed = Click(command, *keys[i])) return failed;
   }
   return std::nullopt;
 }
@@ -292,6 +362,11 @@ std::optional<Stop> ScriptRunner::Execute(const Command& command) {
     case Verb::kDrag:
     case Verb::kClick:
       return Touch(command);
+    case Verb::kAnswer:
+      if (session_.engine().input().pointerHeld()) {
+        return Refuse(command, "a finger is already down; release it first");
+      }
+      return Answer(command);
     case Verb::kExpectScene:
     case Verb::kExpectActive:
     case Verb::kExpectPref:

@@ -38,6 +38,8 @@ class ScriptRunner {
   engine::GameObject* Resolve(const Command& command, const std::string& path, Stop* stop);
   std::optional<Stop> Wait(const Command& command, double seconds);
   std::optional<Stop> Click(const Command& command, engine::GameObject& target);
+  // Reads the question on a label and clicks its answer on the keys around it, then OK.
+  std::optional<Stop> Answer(const Command& command);
   std::optional<Stop> Load(const Command& command, const std::string& name);
 
   Session& session_;

@@ -1,7 +1,6 @@
 #include "core/gate/parents_gate.h"
 
-#include <algorithm>
-
+#include "core/gate/gate_question.h"
 #include "core/settings.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
@@ -10,9 +9,13 @@
 engine::Ref<ParentsGate> ParentsGate::instance;
 
 namespace {
-constexpr float kPressedScale = 1.12f;
-constexpr float kBreathScale = 1.06f;
-constexpr float kMotionSeconds = 0.35f;
+constexpr float kOpeningScale = 0.92f;
+constexpr float kOpeningSeconds = 0.2f;
+constexpr float kShakeSeconds = 0.4f;
+constexpr float kShakeDegrees = 8;
+// Draws of a new question that may repeat the last one before one is taken as it comes; with
+// over a hundred questions, the first draw nearly always differs.
+constexpr int kRedraws = 8;
 
 // The gate serves both modes' menus: it clicks with whichever sound manager the scene has.
 void PlayClick() {
@@ -34,43 +37,92 @@ void ParentsGate::OnEnable() {
 }
 
 void ParentsGate::OnDisable() {
-  // A scene load or a hidden gate forgets the page: it is never opened later, unasked.
+  // A scene load or a hidden gate forgets what waited: it never runs later, unasked.
   open_ = false;
-  holding_ = false;
-  pendingUrl_.clear();
+  pass_ = nullptr;
+  typed_.clear();
+  wrongAnswers_ = 0;
 }
 
-void ParentsGate::OpenPage(std::string url) {
+void ParentsGate::Ask(std::string what, std::function<void()> pass) {
   if (!gateOn) {
-    engine().application().OpenUrl(url);
+    if (pass) pass();
     return;
   }
-  // A gate that cannot be shown or cannot count a hold would never open the page; it still
-  // refuses rather than let the page through ungated.
-  if (!panel || !holdButton || !isActiveAndEnabled()) {
-    engine().log().Error("refused to open " + engine::QuotedJsonString(url) + ": the gate '" +
-                         gameObject().name() + "' cannot be shown");
+  // A gate that cannot be shown or cannot ask would never let it through; it still refuses
+  // rather than let it through ungated.
+  if (!panel || !question || !entry || !isActiveAndEnabled()) {
+    engine().log().Error("refused to " + what + ": the gate '" + gameObject().name() +
+                         "' cannot be shown");
     return;
   }
-  pendingUrl_ = std::move(url);
-  holding_ = false;
-  heldSeconds_ = 0;
-  if (ring) ring->SetFillAmount(0);
-  if (!open_) {
-    open_ = true;
-    // Over everything the scene put on the same canvas, its loading screens included.
-    gameObject().SetAsLastSibling();
-    panel->SetActive(true);
-    // The button breathes while it waits for a grown-up, so the open gate never stands still.
-    engine::GameObject& button = holdButton->gameObject();
-    engine().tweens().Kill(button);
-    button.localScale = {1, 1, 1};
-    engine()
-        .tweens()
-        .Scale(button, kBreathScale, kMotionSeconds * 2)
-        .SetLoops(-1, engine::LoopType::kYoyo)
-        .SetRealTime();
+  pass_ = std::move(pass);
+  typed_.clear();
+  ShowEntry();
+  if (open_) return;
+  open_ = true;
+  wrongAnswers_ = 0;
+  NewQuestion();
+  // Over everything the scene put on the same canvas, its loading screens included.
+  gameObject().SetAsLastSibling();
+  panel->SetActive(true);
+  if (card) {
+    engine().tweens().Kill(*card);
+    card->localScale = {kOpeningScale, kOpeningScale, 1};
+    engine().tweens().Scale(*card, 1, kOpeningSeconds).SetRealTime();
   }
+}
+
+void ParentsGate::Type(int digit) {
+  if (!open_) return;
+  PlayClick();
+  if (digit < 0 || digit > 9) {
+    engine().log().Error("the parents' gate has no key " + std::to_string(digit));
+    return;
+  }
+  if (typed_.size() >= kLongestEntry) {
+    Refuse();
+    return;
+  }
+  typed_ += static_cast<char>('0' + digit);
+  ShowEntry();
+}
+
+void ParentsGate::Delete() {
+  if (!open_) return;
+  PlayClick();
+  if (typed_.empty()) {
+    Refuse();
+    return;
+  }
+  typed_.pop_back();
+  ShowEntry();
+}
+
+void ParentsGate::Submit() {
+  if (!open_) return;
+  PlayClick();
+  if (typed_.empty()) {
+    Refuse();
+    return;
+  }
+  if (typed_ == std::to_string(answer_)) {
+    // Shut first: what passes may load a scene or start an ad over this one.
+    std::function<void()> pass = std::move(pass_);
+    Shut();
+    if (pass) pass();
+    return;
+  }
+  if (wrongSound) wrongSound->Play();
+  if (++wrongAnswers_ >= kWrongAnswersToClose) {
+    Shut();
+    return;
+  }
+  // Another question, so that trying every answer in turn is no way through.
+  typed_.clear();
+  NewQuestion();
+  ShowEntry();
+  Refuse();
 }
 
 void ParentsGate::Close() {
@@ -79,49 +131,45 @@ void ParentsGate::Close() {
 }
 
 void ParentsGate::Update() {
-  if (!open_ || !holdButton) return;
-  if (engine().input().backPressed()) {
-    Close();
-    return;
-  }
-  const bool down = holdButton->held();
-  if (!holding_) {
-    if (down) StartHold();
-    return;
-  }
-  if (!down) {
-    // Let go early: a child's poke is back in the game at once.
-    Shut();
-    return;
-  }
-  heldSeconds_ += engine().time().unscaledDeltaTime;
-  if (ring) ring->SetFillAmount(static_cast<float>(std::min(1.0, heldSeconds_ / kHoldSeconds)));
-  if (!engine::Time::Reached(heldSeconds_, kHoldSeconds)) return;
-  const std::string url = std::move(pendingUrl_);
-  Shut();
-  engine().application().OpenUrl(url);
+  if (open_ && engine().input().backPressed()) Close();
 }
 
-void ParentsGate::StartHold() {
-  holding_ = true;
-  heldSeconds_ = 0;
-  PlayClick();
-  engine::GameObject& button = holdButton->gameObject();
-  engine().tweens().Kill(button);
-  engine().tweens().Scale(button, kPressedScale, kMotionSeconds / 2).SetRealTime();
+void ParentsGate::NewQuestion() {
+  gate::Question next = gate::DrawQuestion(engine().random());
+  for (int draw = 1; draw < kRedraws && next.words == asked_; ++draw) {
+    next = gate::DrawQuestion(engine().random());
+  }
+  asked_ = next.words;
+  answer_ = next.answer;
+  if (question) question->text = next.words;
+}
+
+void ParentsGate::ShowEntry() {
+  if (entry) entry->text = typed_;
+}
+
+void ParentsGate::Refuse() {
+  if (!entryBox) return;
+  engine().tweens().Kill(*entryBox);
+  entryBox->localEulerAngles = {0, 0, 0};
+  engine().tweens().ShakeRotation(*entryBox, kShakeSeconds, kShakeDegrees).SetRealTime();
 }
 
 void ParentsGate::Shut() {
   open_ = false;
-  holding_ = false;
-  heldSeconds_ = 0;
-  pendingUrl_.clear();
-  if (ring) ring->SetFillAmount(0);
-  if (holdButton) {
-    engine().tweens().Kill(holdButton->gameObject());
-    holdButton->gameObject().localScale = {1, 1, 1};
+  pass_ = nullptr;
+  typed_.clear();
+  wrongAnswers_ = 0;
+  ShowEntry();
+  if (entryBox) {
+    engine().tweens().Kill(*entryBox);
+    entryBox->localEulerAngles = {0, 0, 0};
   }
   if (panel) panel->SetActive(false);
+}
+
+void ParentsGateButton::Ask() {
+  gate::Ask(engine(), what, action);
 }
 
 namespace gate {
@@ -136,19 +184,23 @@ bool GateOn(engine::Engine& engine) {
   return true;
 }
 
-void OpenPage(engine::Engine& engine, std::string_view url) {
+void Ask(engine::Engine& engine, std::string what, std::function<void()> pass) {
   // The gate of another engine (a test's earlier host) is not this scene's.
   if (ParentsGate* scenesGate = ParentsGate::instance.get();
       scenesGate && &scenesGate->engine() == &engine) {
-    scenesGate->OpenPage(std::string(url));
+    scenesGate->Ask(std::move(what), std::move(pass));
     return;
   }
   if (!GateOn(engine)) {
-    engine.application().OpenUrl(url);
+    if (pass) pass();
     return;
   }
-  engine.log().Error("refused to open " + engine::QuotedJsonString(url) +
-                     ": this scene has no parents' gate");
+  engine.log().Error("refused to " + what + ": this scene has no parents' gate");
+}
+
+void OpenPage(engine::Engine& engine, std::string_view url) {
+  Ask(engine, "open " + engine::QuotedJsonString(url),
+      [&application = engine.application(), url = std::string(url)] { application.OpenUrl(url); });
 }
 
 }  // namespace gate

@@ -96,22 +96,21 @@ SimResult RunGameScript(const std::vector<std::string>& args, std::string_view s
   return result;
 }
 
-// The consent scene's policy button opens its page only after the gate's button is held for
-// 3 s; with --parents-gate off, at once. `expect pages` counts the pages, and --log tells each.
+// The consent scene's policy button opens its page only once the gate's question is answered;
+// with --parents-gate off, at once. `expect pages` counts the pages, and --log tells each.
 TEST(SimulatorRunOptions, ParentsGateAndPageCountReachTheScript) {
-  const std::string opensAfterHold =
-      "launch\nwait 1.6\nclick PolicyLinkButton\nexpect pages 0\n"
-      "press ParentsGateHoldButton\nwait 2.9\nexpect pages 0\nwait 0.2\nexpect pages 1\n"
-      "release\n";
+  const std::string opensOnceAnswered =
+      "launch\nwait 1.6\nclick PolicyLinkButton\nexpect pages 0\nwait 3\nexpect pages 0\n"
+      "answer ParentsGateQuestion\nexpect pages 1\n";
   // On when asked for, and on by default.
   const std::vector<std::vector<std::string>> gatedRuns = {
       {"--script", "-", "--log", "--parents-gate=on"}, {"--script", "-", "--log"}};
   for (const auto& args : gatedRuns) {
     SCOPED_TRACE(args.size());
-    const SimResult gated = RunGameScript(args, opensAfterHold);
+    const SimResult gated = RunGameScript(args, opensOnceAnswered);
     EXPECT_EQ(gated.status, 0) << gated.err;
     EXPECT_EQ(Matching(gated.outLines(), "opened page"),
-              (std::vector<std::string>{R"({"t":4.650,"level":"info","msg":"opened page )"
+              (std::vector<std::string>{R"({"t":4.733,"level":"info","msg":"opened page )"
                                         R"(\"https://tinykitchen.example/privacy\""})"}));
   }
   const SimResult ungated =

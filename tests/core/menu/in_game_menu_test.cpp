@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "app/sim/grown_up.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "core/menu/in_game_menu_layout.h"
@@ -9,6 +13,7 @@
 #include "core/settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "scenes/build_list.h"
 #include "tests/kit/game_host.h"
 
@@ -267,12 +272,14 @@ TEST(InGameMenu, PagesOpenOnlyThroughTheParentsGate) {
     EXPECT_FALSE(m.menu().exit_dialogue->activeInHierarchy()) << "the back key went on to the menu";
 
     m.Tap("MenuPrivacyButton");  // the menu is still out
-    m.host().Press(m.game.Require("ParentsGateHoldButton"));
-    m.host().RunFor(2.9);
     EXPECT_TRUE(m.host().application().openedUrls().empty());
-    m.host().RunFor(0.2);
-    m.host().Release();
-    m.host().Frame();
+    const std::string question =
+        m.game.Require("ParentsGateQuestion").GetComponent<engine::Text>()->text;
+    const std::optional<int> answer = sim::WorkOut(question);
+    ASSERT_TRUE(answer) << question;
+    for (const char digit : std::to_string(*answer))
+      m.Tap(("ParentsGateKey" + std::string(1, digit)).c_str());
+    m.Tap("ParentsGateOkKey");
     EXPECT_EQ(m.host().application().openedUrls(),
               std::vector<std::string>{std::string(settings::kPrivacyPolicyUrl)});
   }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,9 +107,12 @@ struct GateScene {
     gate = layout::AddParentsGate(kit);
     f.Frame();
   }
+  // The object, which the test needs: a failure, and an exception that ends the test, when the
+  // gate has no such object.
   GameObject& Object(const std::string& name) {
     GameObject* found = f.engine().Find(name);
     EXPECT_NE(found, nullptr) << name;
+    if (!found) throw std::runtime_error("no object " + name);
     return *found;
   }
   bool Shown() { return Object(gate::kPanel).activeInHierarchy(); }

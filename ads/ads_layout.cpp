@@ -117,8 +117,12 @@ void AddWatchVideoButton(layout::SceneKit& kit, GameObject& parent, layout::Vec2
   layout::BehindParentsGate(button, "start a video for coins",
                             engine::WeakCall(coins, &RewardedCoins::Watch));
   layout::AnswerEachPress(button, layout::Mode::kPizza);
-  kit.Label(button, "Grownups", "Grown-ups: a video for coins", {0, -145}, 28, layout::kInk,
-            {360, 50});
+  // A caption a parent reads at a glance, on a plate of its own left of the button and low
+  // enough to stay clear of a pizza card's breath.
+  GameObject& plate =
+      kit.Picture(button, "GrownupsPlate", "grownups_caption_plate", {-315, -35}, {360, 110});
+  kit.Label(plate, "Grownups", "Grown-ups:\na video for coins", {0, 0}, 40, layout::kInk,
+            {340, 100});
   GameObject& label =
       kit.Picture(button, "RewardLabel", "reward_coins_badge", {0, 190}, {400, 120});
   kit.Label(label, "Text", "+" + std::to_string(kRewardedVideoCoins) + " coins!", {35, 0}, 56,

@@ -27,9 +27,10 @@ namespace {
 
 // --- Geometry, in design pixels from the screen's centre -----------------------------------------
 
-// The oven stands on the counter at the right. In its own space: the thermometer and the bar
-// on the top strip, the chamber below, and its door swinging open to the right.
-constexpr Vec2 kOvenAt{470, 130};
+// The oven stands on the counter at the right, its top strip (and the bar on it) clear of the
+// settings button in the corner. In its own space: the thermometer and the bar on the top
+// strip, the chamber below, and its door swinging open to the right.
+constexpr Vec2 kOvenAt{330, 130};
 constexpr Vec2 kChamber{0, -66};
 constexpr Vec2 kChamberSize{540, 400};
 constexpr Vec2 kDialAt{-265, 261};

@@ -74,7 +74,8 @@ constexpr Vec2 kArmInBeater{0, -70};
 constexpr Vec2 kWhiskUp{0, -60};
 constexpr Vec2 kWhiskDown{0, -140};
 
-constexpr Vec2 kSkipAt{790, 430};
+// Left of the settings button, which keeps the corner it has in every scene.
+constexpr Vec2 kSkipAt{600, 430};
 constexpr Vec2 kBackAt{-850, 450};
 // The egg's hint nudges it for a while and then hides itself: the egg is the only thing left
 // to take by then.
@@ -410,7 +411,6 @@ void BuildIngredientsMixingScene(engine::Engine& engine) {
   kit.Button(canvas, names::kBack, "btn_back", kBackAt, {180, 180}, back,
              &unicorn::BackButtonUnicorn::ButtonClicked);
   scene.LoadingPanel = kit.LoadingPanel(names::kNextScene);
-  // Skip has the top-right corner.
-  layout::AddInGameMenuUnicorn(kit, {.settingsAt = {590, 430}});
+  layout::AddInGameMenuUnicorn(kit);
   kit.Fade();
 }

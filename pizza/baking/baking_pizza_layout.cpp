@@ -34,8 +34,9 @@ constexpr Vec2 kOvenAt{260, -20};
 constexpr Vec2 kChamberAt{260, -70};
 constexpr Vec2 kOvenButtonAt{-10, 310};
 constexpr Vec2 kMarkAt{140, 310};
-constexpr Vec2 kOnAt{400, 310};
-constexpr Vec2 kOffAt{565, 310};
+// On and Off side by side, their touch boxes apart.
+constexpr Vec2 kOnAt{395, 310};
+constexpr Vec2 kOffAt{570, 310};
 constexpr Vec2 kButtonSize{170, 170};
 // Steam leaves the top of the door and rises between the mark and On.
 constexpr Vec2 kSmokeAt{270, 170};

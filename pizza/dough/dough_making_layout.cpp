@@ -159,6 +159,7 @@ constexpr Vec2 kTextAt{120, 85};
 constexpr Vec2 kTextBox{480, 170};
 constexpr float kTextSize = 50;
 constexpr Vec2 kLinePictureAt{120, -58};
+constexpr Vec2 kSkipAt{300, 262};
 
 const char* const kTexts[] = {
     "Let's make pizza dough!",
@@ -352,7 +353,8 @@ void BuildDialogue(layout::SceneKit& kit, GameObject& canvas) {
                               player, &TypingTextPlayer::OkPressed);
   ok.SetActive(false);
   player.ok_button = ok;
-  kit.Button(panel, names::kDialogueSkip, "dough_btn_skip", {300, 215}, {170, 90}, player,
+  // On the card's top edge, its finger-sized touch box clear of the chef's words below it.
+  kit.Button(panel, names::kDialogueSkip, "dough_btn_skip", kSkipAt, {170, 90}, player,
              &TypingTextPlayer::SkipPressed);
   panel.SetActive(false);  // the player opens it as the scene starts
 }

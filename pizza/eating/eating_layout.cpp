@@ -32,12 +32,12 @@ constexpr std::array<const char*, pizza_pieces::kShapeCount> kShapeKeys{"round",
 
 // --- Geometry, in design pixels from the screen's centre -----------------------------------------
 
-// The pizza lies on its plate left of the middle; the slice panel stands on the right and slides
-// off past the right edge once a choice is made.
+// The pizza lies on its plate left of the middle; the slice panel stands on the right, clear of
+// the settings button in the corner, and slides off past the right edge once a choice is made.
 constexpr Vec2 kPizzaAt{-160, -60};
 constexpr Vec2 kPlateSize{760, 760};
 constexpr Vec2 kPizzaSize{580, 580};
-constexpr Vec2 kPanelAt{620, -40};
+constexpr Vec2 kPanelAt{540, -40};
 constexpr Vec2 kPanelSize{380, 900};
 constexpr Vec2 kPanelOut{1400, -40};
 constexpr float kFirstButtonY = 270, kButtonStep = -190;

@@ -64,6 +64,9 @@ constexpr Vec2 kContent{3840, 500};
 constexpr float kSlack = kContent.x - kViewport.x;
 constexpr float kFirstSlotX = -1620, kSlotSpacing = 360;
 constexpr float kItemY = 40, kTagY = -140;
+// The scrollbar and the arrows along the shelf's foot: their finger-sized touch boxes end below
+// the price tags, so a press on a price never moves the shelf.
+constexpr float kControlsY = kShelfY - kViewport.y / 2 + 5;
 constexpr Vec2 kItemArea{200, 200};
 // Lifts a carried item clear of the finger.
 constexpr Vec2 kCarryOffset{0, -80};
@@ -139,7 +142,7 @@ ShelfParts BuildShelf(layout::SceneKit& kit, GameObject& canvas, ShopingScene& s
                                   {x, kTagY}, {130, 60});
     const bool free = firstVisit && slot == kCheeseSlot;
     kit.Label(tag, std::string(goods.name) + names::kPriceLabelSuffix,
-              free ? "Free" : "$ " + std::to_string(goods.price), {0, -2}, 34, layout::kInk,
+              free ? "Free" : "$ " + std::to_string(goods.price), {0, -2}, 40, layout::kInk,
               {120, 50});
 
     GameObject& itemObject =
@@ -165,8 +168,8 @@ ShelfParts BuildShelf(layout::SceneKit& kit, GameObject& canvas, ShopingScene& s
   spot.AddComponent<CheeseSpotTrigger>()._Script = scene;
   spot.SetActive(false);
 
-  GameObject& barObject = kit.Picture(canvas, "ShelfScrollbar", "shop_scroll_track",
-                                      {0, kShelfY - kViewport.y / 2 + 25}, {1500, 26});
+  GameObject& barObject =
+      kit.Picture(canvas, "ShelfScrollbar", "shop_scroll_track", {0, kControlsY}, {1500, 26});
   auto& track = *barObject.GetComponent<engine::Image>();
   track.raycastTarget = true;
   // A thin track, but a finger-sized strip to grab it by.
@@ -215,10 +218,11 @@ void BuildCheckout(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scen
   }
   scene.tapToPayButton = counter;
 
-  GameObject& machine =
-      kit.Picture(canvas, "CashMachine", "shop_cash_machine", {840, -230}, {220, 220});
-  scene.machineTxt = *kit.Label(machine, names::kMachineText, "$ 0", {0, 50}, 27,
-                                {0.55f, 1.0f, 0.55f, 1}, {170, 50})
+  // The till stands on the counter's right end, a part of it, below the right arrow.
+  GameObject& machine = kit.Picture(counter, "CashMachine", "shop_cash_machine",
+                                    Vec2{825, -245} - kCounterAt, {250, 220});
+  scene.machineTxt = *kit.Label(machine, names::kMachineText, "$ 0", {0, 50}, 40,
+                                {0.55f, 1.0f, 0.55f, 1}, {214, 56})
                           .GetComponent<engine::Text>();
 
   const Vec2 scanRest{680, -150};
@@ -237,7 +241,7 @@ void BuildCheckout(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scen
 }
 
 void BuildArrows(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene) {
-  const float y = kShelfY - kViewport.y / 2 + 25;
+  const float y = kControlsY;
   struct Arrow {
     const char* name;
     const char* picture;
@@ -330,8 +334,9 @@ void BuildShopScene(engine::Engine& engine) {
   BuildArrows(kit, canvas, scene);
 
   kit.Button(canvas, names::kHome, "btn_home", {-850, 450}, {180, 180}, scene, &ShopingScene::Home);
+  // Left of the settings button, which keeps the corner it has in every scene.
   GameObject& cash =
-      kit.Picture(canvas, "CashCounter", "shop_cash_counter", {760, 470}, {320, 110});
+      kit.Picture(canvas, "CashCounter", "shop_cash_counter", {480, 470}, {320, 110});
   kit.Label(cash, names::kCashAmount, "", {40, 0}, 60, layout::kInk, {200, 80});
   // The counter's coin turns like a real one, so the cash reads as money to a child.
   kit.Picture(cash, "Coin", "coin", {-102, 0}, {92, 92}).AddComponent<Rotate>();
@@ -355,7 +360,6 @@ void BuildShopScene(engine::Engine& engine) {
   scene.raycastSets = {TouchBlocker(kit, canvas, names::kInputBlocker, 0)};
   BuildDialogs(kit, canvas, scene, shop);
   scene.Loading = kit.LoadingPanel(names::kNextScene);
-  // The cash counter has the top-right corner: the menu fans rightwards from beside Home.
-  layout::AddInGameMenu(kit, {.settingsAt = {-650, 450}, .step = 180});
+  layout::AddInGameMenu(kit);
   kit.Fade();
 }

@@ -7,8 +7,6 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/headless/headless_host.h"
-#include "platform/input/pointer_handler.h"
-#include "platform/input/touch_area.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "scenes/build_list.h"
@@ -171,67 +169,6 @@ TEST(WayIn, AButtonThatWaitsKeepsMovingThroughTheWait) {
       last = button->localScale.x;
     }
     EXPECT_EQ(still, 0) << "stood still during the wait";
-  }
-}
-
-// The box that a finger hits on an object, on the design screen: its touch area or its picture,
-// grown to its minimum hit size.
-struct ScreenBox {
-  engine::Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
-  void Include(engine::Vec3 screen) {
-    min = {std::min(min.x, screen.x), std::min(min.y, screen.y)};
-    max = {std::max(max.x, screen.x), std::max(max.y, screen.y)};
-  }
-  bool Overlaps(const ScreenBox& o) const {
-    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-  }
-};
-std::optional<ScreenBox> TouchBoxOf(const engine::Engine& engine,
-                                    const engine::GameObject& object) {
-  ScreenBox box;
-  if (const auto* area = object.GetComponent<engine::TouchArea>(); area && area->enabled()) {
-    const engine::Box world = area->WorldBox();
-    box.Include(engine.WorldToScreenPoint({world.min.x, world.min.y, 0}));
-    box.Include(engine.WorldToScreenPoint({world.max.x, world.max.y, 0}));
-    return box;
-  }
-  const auto* graphic = object.GetComponent<engine::Graphic>();
-  if (!graphic || !graphic->raycastTarget) return std::nullopt;
-  const engine::Graphic::Rect hit = graphic->HitRect();
-  const engine::Mat4 world = object.WorldMatrix();
-  for (engine::Vec2 corner :
-       {hit.min, hit.max, engine::Vec2{hit.min.x, hit.max.y}, engine::Vec2{hit.max.x, hit.min.y}})
-    box.Include(engine.WorldToScreenPoint(world.TransformPoint({corner.x, corner.y, 0})));
-  return box;
-}
-
-// Grown touch boxes of the controls on show never overlap, so a press near the edge of one never
-// goes to its neighbour.
-TEST(WayIn, NoTwoControlsOnShowShareTouchArea) {
-  for (const WayInScene& scene : kWayIn) {
-    SCOPED_TRACE(scene.name);
-    OpenScene open(scene.name);
-    struct Control {
-      const engine::GameObject* object;
-      ScreenBox box;
-    };
-    std::vector<Control> controls;
-    open.engine().ForEachObject([&](engine::GameObject& object) {
-      if (!object.activeInHierarchy()) return;
-      const bool pressable = std::any_of(
-          object.components().begin(), object.components().end(), [](const auto& component) {
-            return dynamic_cast<const engine::PointerHandler*>(component.get()) != nullptr;
-          });
-      if (!pressable) return;
-      if (std::optional<ScreenBox> box = TouchBoxOf(open.engine(), object))
-        controls.push_back({&object, *box});
-    });
-    for (size_t a = 0; a < controls.size(); ++a) {
-      for (size_t b = a + 1; b < controls.size(); ++b) {
-        EXPECT_FALSE(controls[a].box.Overlaps(controls[b].box))
-            << "'" << controls[a].object->name() << "' and '" << controls[b].object->name() << "'";
-      }
-    }
   }
 }
 

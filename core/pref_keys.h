@@ -4,6 +4,11 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Log;
+class Preferences;
+}  // namespace engine
+
 // Every saved-preference key of the game, in one place. All values are integers; a key that was
 // never written reads as its default (200 for the cash key, 0 for the rest).
 namespace prefs {
@@ -26,18 +31,22 @@ inline std::string LevelNumber(int cakeIndex) {
   return std::string(kLevelNumberPrefix) + std::to_string(cakeIndex);
 }
 
-// What each key may hold, as the game writes it. A key is the entry's name, or, for a numbered
-// entry, the name followed by an optional blank and decimal digits ("LevelNumber3", "Level 2").
-// The random-input mode of the simulator checks every saved key against this table.
+// What each key may hold, as the game writes it, and what a read gives while it is absent. A key
+// is the entry's name, or, for a numbered entry, the name followed by an optional blank and
+// decimal digits ("LevelNumber3", "Level 2"). Saved values are checked against this table when
+// the game first meets a store (ReplaceValuesOutOfRange), and the random-input mode of the
+// simulator checks every saved key against it.
 struct KeyDomain {
   std::string_view key;
   int min;
   int max;
   bool numbered;
+  int fallback = 0;
 };
 
 inline constexpr KeyDomain kKeyDomains[] = {
-    {kAvailableDollars, 0, INT_MAX, false},  // the shop never lets the cash go below 0
+    // The shop never lets the cash go below 0.
+    {kAvailableDollars, 0, INT_MAX, false, kStartingDollars},
     {kMusicValue, 0, 1, false},
     {kSoundValue, 0, 1, false},
     {kPrivacyPolicy, 0, 1, false},
@@ -50,5 +59,15 @@ inline constexpr KeyDomain kKeyDomains[] = {
     {kIsSkippable, 0, 1, false},
     {kLevelNumberPrefix, 0, 1, true},  // 1: that cake has been made
 };
+
+// The table entry a saved key stands for, or null for a key that is not the game's; the longest
+// name that fits wins, so that "LevelComplete3" is a "LevelComplete" and not a "Level".
+const KeyDomain* DomainOf(std::string_view key);
+
+// Puts every saved value of the game's that lies outside its key's domain back to the key's
+// default, with one error line each: a hand-edited file or an older build's fault must not reach
+// the scenes (a negative balance running off the shop's counter). Keys that are not the game's
+// are left as they are.
+void ReplaceValuesOutOfRange(engine::Preferences& saved, engine::Log& log);
 
 }  // namespace prefs

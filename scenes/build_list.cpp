@@ -6,6 +6,7 @@
 #include "cake/order/order_layout.h"
 #include "cake/selection/cake_selection_layout.h"
 #include "core/game_manager.h"
+#include "core/pref_keys.h"
 #include "frontend/consent/consent_layout.h"
 #include "frontend/main_menu/main_menu_layout.h"
 #include "frontend/mode_selection/mode_selection_layout.h"
@@ -25,10 +26,14 @@ namespace scenes {
 namespace {
 
 // Every builder first binds the game state to this engine's saved preferences, so that the cash
-// operations reach the store whichever scene a host starts in.
+// operations reach the store whichever scene a host starts in. A store met for the first time has
+// its values checked before any scene reads them.
 engine::BuildList::Builder WithGameState(engine::BuildList::Builder build) {
   return [build = std::move(build)](engine::Engine& engine) {
-    GameManager::BindPreferences(&engine.preferences());
+    if (GameManager::Instance().store() != &engine.preferences()) {
+      prefs::ReplaceValuesOutOfRange(engine.preferences(), engine.log());
+      GameManager::BindPreferences(&engine.preferences());
+    }
     build(engine);
   };
 }

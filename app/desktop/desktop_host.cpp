@@ -85,8 +85,12 @@ int RunDesktop(const DesktopOptions& options) {
     return Fail(route,
                 "no place for saved games: neither XDG_DATA_HOME nor HOME is set; use --prefs DIR");
   std::string error;
-  services.preferences = engine::FilePreferences::Open(dataDirectory, services.log, &error);
+  services.preferences = engine::FilePreferences::OpenToPlay(dataDirectory, services.log, &error);
   if (!services.preferences) return Fail(route, error);
+  // The log file cannot go where nothing can be written, so the grown-up at the terminal is told.
+  if (const auto& unwritable = services.preferences->unwritable();
+      unwritable && !options.logToTerminal)
+    std::cerr << "kitchen: " << *unwritable << "\n";
   // The copy that saves in the folder owns its log too; a second copy adds to it.
   route.OpenFile(dataDirectory, !services.preferences->readOnly());
   services.analytics.AddSink(std::make_shared<engine::JsonLinesAnalyticsSink>(

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ std::optional<std::string> StandardInputProblem() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file-size limit (ulimit -f) the kernel would kill the program at the first write past
+  // it; ignored, that write fails with EFBIG, and a save or a log line fails as a full disk would.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   // Screenshots are drawn offscreen by the SDL backend, no display needed, in a module loaded
   // by the first one.

@@ -55,6 +55,7 @@ std::optional<Stop> ReadScript(const std::string& file, std::istream& in, std::s
       return BadInput("cannot read script " + file + ": it does not exist");
     case engine::ReadResult::kFailed:
     case engine::ReadResult::kRefused:
+    case engine::ReadResult::kTooLarge:
       break;
   }
   return BadInput("cannot read script " + file + ": " + problem);

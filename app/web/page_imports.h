@@ -21,10 +21,17 @@ void tk_page_stop_voice(double voice);
 void tk_page_voice_gain(double voice, float gain);
 void tk_page_master_volume(float volume);
 
-// Returns a malloc'ed UTF-8 string that the caller frees, or null when nothing is stored.
-char* tk_page_storage_read(const char* key, int length);
+// Returns a malloc'ed UTF-8 string that the caller frees, or null when nothing is stored. When
+// what is stored is not text that UTF-8 can carry unchanged, *damaged is set to 1 and the string
+// says why instead.
+char* tk_page_storage_read(const char* key, int length, int* damaged);
 // Returns null on success, else a malloc'ed one-line reason.
 char* tk_page_storage_write(const char* key, int keyLength, const char* text, int textLength);
+// Copies what is stored under one key to another as it is; null or a malloc'ed reason.
+char* tk_page_storage_copy(const char* from, int fromLength, const char* to, int toLength);
+// Whether this page saves: *state 0 it does, 1 another tab does, 2 there is no telling (this page
+// saves regardless). Returns null or a malloc'ed line saying why.
+char* tk_page_storage_claim(int* state);
 
 void tk_page_open_url(const char* url, int length);
 int tk_page_online();

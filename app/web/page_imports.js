@@ -44,15 +44,30 @@ mergeInto(LibraryManager.library, {
   },
 
   tk_page_storage_read__deps: ['$tkNewString'],
-  tk_page_storage_read: function (key, length) {
-    const text = Module.page.storage.read(UTF8ToString(key, length));
-    return text === null ? 0 : tkNewString(text);
+  tk_page_storage_read: function (key, length, damaged) {
+    const found = Module.page.storage.read(UTF8ToString(key, length));
+    if (found === null) return 0;
+    const damage = typeof found.damaged === 'string' ? found.damaged : null;
+    HEAP32[damaged >> 2] = damage === null ? 0 : 1;
+    return tkNewString(damage === null ? found.text : damage);
   },
   tk_page_storage_write__deps: ['$tkNewString'],
   tk_page_storage_write: function (key, keyLength, text, textLength) {
     const problem = Module.page.storage.write(UTF8ToString(key, keyLength),
                                               UTF8ToString(text, textLength));
     return problem === null ? 0 : tkNewString(problem);
+  },
+  tk_page_storage_copy__deps: ['$tkNewString'],
+  tk_page_storage_copy: function (from, fromLength, to, toLength) {
+    const problem = Module.page.storage.copy(UTF8ToString(from, fromLength),
+                                             UTF8ToString(to, toLength));
+    return problem === null ? 0 : tkNewString(problem);
+  },
+  tk_page_storage_claim__deps: ['$tkNewString'],
+  tk_page_storage_claim: function (state) {
+    const claim = Module.page.storage.claimed();
+    HEAP32[state >> 2] = claim.state === 'owned' ? 0 : claim.state === 'elsewhere' ? 1 : 2;
+    return claim.detail ? tkNewString(claim.detail) : 0;
   },
 
   tk_page_open_url: function (url, length) {

@@ -83,7 +83,7 @@ ReadResult ReadWholeFile(const std::filesystem::path& file, std::string* content
   }
   const auto tooLarge = [&] {
     *error = "it is larger than " + std::to_string(maxBytes) + " bytes";
-    return ReadResult::kRefused;
+    return ReadResult::kTooLarge;
   };
   if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge();
   contents->clear();

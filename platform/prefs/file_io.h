@@ -6,15 +6,16 @@
 
 namespace engine {
 
-enum class ReadResult { kRead, kMissing, kFailed, kRefused };
+enum class ReadResult { kRead, kMissing, kFailed, kRefused, kTooLarge };
 
 // What ReadWholeFile reads at most unless told otherwise: far more than any file of the game's.
 inline constexpr std::size_t kMaxReadBytes = 16u << 20;
 
 // Reads the whole file into *contents. kMissing only when it does not exist. kRefused, with
 // *error saying why, when it is not a regular file (a FIFO, a device, a socket: nothing is read
-// from it and nothing waits on it) or holds more than maxBytes; the file is not read further.
-// Any other failure (a directory in its place, an I/O error) is kFailed with *error set.
+// from it and nothing waits on it); kTooLarge, with *error, when it is a regular file of more than
+// maxBytes, which is not read further. Any other failure (a directory in its place, an I/O error)
+// is kFailed with *error set.
 ReadResult ReadWholeFile(const std::filesystem::path& file, std::string* contents,
                          std::string* error, std::size_t maxBytes = kMaxReadBytes);
 

@@ -42,29 +42,72 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& directory) {
   }
 }
 
-}  // namespace
-
-std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::path& directory,
-                                                       Log& log, std::string* error,
-                                                       FileOperations& files) {
-  const auto fail = [&](std::string message) {
-    if (error) *error = std::move(message);
-    return nullptr;
-  };
-  if (directory.empty()) return fail("no preferences directory given");
+// Whether `directory` can hold the preferences: created if need be, and taking new files. On
+// failure *error says why in one line, and *takesNoFiles tells a folder that is there, and so
+// may hold a saved game, but takes no new files.
+bool CheckDirectory(const std::filesystem::path& directory, std::string* error,
+                    bool* takesNoFiles) {
+  *takesNoFiles = false;
+  if (directory.empty()) {
+    *error = "no preferences directory given";
+    return false;
+  }
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   if (!ec && !std::filesystem::is_directory(directory, ec) && !ec) {
     ec = std::make_error_code(std::errc::not_a_directory);
   }
   if (ec) {
-    return fail("cannot create preferences directory " + directory.string() + ": " + ec.message());
+    *error = "cannot create preferences directory " + directory.string() + ": " + ec.message();
+    return false;
   }
   std::string problem;
-  if (!ProbeWritable(directory, std::string(kFileName) + ".probe", &problem)) {
-    return fail("preferences directory " + directory.string() + " is not writable: " + problem);
+  if (!ProbeWritable(directory, std::string(FilePreferences::kFileName) + ".probe", &problem)) {
+    *error = "preferences directory " + directory.string() + " is not writable: " + problem;
+    *takesNoFiles = true;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<FilePreferences> FilePreferences::Open(const std::filesystem::path& directory,
+                                                       Log& log, std::string* error,
+                                                       FileOperations& files) {
+  std::string problem;
+  bool takesNoFiles = false;
+  if (!CheckDirectory(directory, &problem, &takesNoFiles)) {
+    if (error) *error = std::move(problem);
+    return nullptr;
   }
   return std::make_unique<FilePreferences>(directory, log, files);
+}
+
+std::unique_ptr<FilePreferences> FilePreferences::OpenToPlay(const std::filesystem::path& directory,
+                                                             Log& log, std::string* error) {
+  std::string problem;
+  bool takesNoFiles = false;
+  if (CheckDirectory(directory, &problem, &takesNoFiles))
+    return std::make_unique<FilePreferences>(directory, log);
+  if (!takesNoFiles) {
+    if (error) *error = std::move(problem);
+    return nullptr;
+  }
+  // A child can still play, and with what was saved: refusing to start would help nobody.
+  return std::unique_ptr<FilePreferences>(new FilePreferences(
+      directory, log,
+      Unwritable{problem +
+                 "; the game plays with what is saved there and saves nothing this session"}));
+}
+
+FilePreferences::FilePreferences(std::filesystem::path directory, Log& log, Unwritable unwritable)
+    : file_(directory / kFileName),
+      log_(log),
+      unwritable_(std::move(unwritable.why)),
+      files_(DiskFileOperations()) {
+  log_.Error(*unwritable_);
+  Load();
 }
 
 FilePreferences::FilePreferences(std::filesystem::path directory, Log& log, FileOperations& files)
@@ -106,6 +149,10 @@ void FilePreferences::Load() {
       return;
     case ReadResult::kFailed:
       SetAside("cannot be read (" + problem + ")");
+      return;
+    case ReadResult::kTooLarge:
+      // Moved aside as a damaged file is: left in place it would stop every later start saving.
+      SetAside("is too large to be a preferences file (" + problem + ")");
       return;
     case ReadResult::kRefused:
       // Not ours to move or replace: whatever it is stays as it is.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/log/log.h"
@@ -15,9 +16,9 @@ namespace engine {
 // Preferences kept in <directory>/prefs.json. Every SetInt is seen by reads at once and saved
 // atomically off the frame thread (PreferencesWriter), so a frame never waits for the disk and a
 // kill at any moment leaves the old or the new file whole; Flush, or the destructor, makes
-// everything set so far durable. A file that cannot be read or parsed is
-// moved aside (prefs.json.corrupt, then .corrupt.1, ...; an earlier one is never overwritten),
-// logged at error level, and the store starts empty.
+// everything set so far durable. A file that cannot be read or parsed, or is too large to be a
+// preferences file, is moved aside (prefs.json.corrupt, then .corrupt.1, ...; an earlier one is
+// never overwritten), logged at error level, and the store starts empty.
 class FilePreferences : public Preferences {
  public:
   static constexpr std::string_view kFileName = "prefs.json";
@@ -32,6 +33,12 @@ class FilePreferences : public Preferences {
   static std::unique_ptr<FilePreferences> Open(const std::filesystem::path& directory, Log& log,
                                                std::string* error,
                                                FileOperations& files = DiskFileOperations());
+  // As Open, for a host that a family plays in: a folder that exists but takes no new files (a
+  // read-only disk, another user's folder) still gives a store, which reads what is saved there
+  // and saves nothing, and says so in one error line; unwritable() then holds that line, for the
+  // host to show where the log may not reach. Null with *error for Open's other failures.
+  static std::unique_ptr<FilePreferences> OpenToPlay(const std::filesystem::path& directory,
+                                                     Log& log, std::string* error);
 
   // Loads from an existing directory; Open is the checked way in. The first store on a folder
   // (in any process) owns it until it is destroyed; another store on the same folder, such as a
@@ -53,8 +60,16 @@ class FilePreferences : public Preferences {
 
   const std::filesystem::path& file() const { return file_; }
   bool readOnly() const { return !owner(); }
+  // Set only by OpenToPlay, when the folder takes no new files: why nothing is saved.
+  const std::optional<std::string>& unwritable() const { return unwritable_; }
 
  private:
+  struct Unwritable {
+    std::string why;
+  };
+  // Reads the folder and saves nothing: no lock is taken, as a folder that takes no files cannot
+  // hold one, and another copy that could write there would own it.
+  FilePreferences(std::filesystem::path directory, Log& log, Unwritable unwritable);
   void Load();
   void SetAside(std::string_view problem);
   bool owner() const { return lock_.held() || ownsWithoutLock_; }
@@ -64,6 +79,7 @@ class FilePreferences : public Preferences {
   Log& log_;
   ExclusiveFileLock lock_;
   bool ownsWithoutLock_ = false;
+  std::optional<std::string> unwritable_;
   MemoryPreferences values_;
   // Set when a damaged file could not be moved aside: saving would overwrite it.
   bool savingBlocked_ = false;

@@ -1,43 +1,15 @@
 #include "app/sim/monkey/invariants.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
 
 namespace sim::monkey {
-namespace {
-
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-  });
-}
-
-// The table entry a saved key stands for; the longest name that fits wins, so that
-// "LevelComplete3" is a "LevelComplete" and not a "Level".
-const prefs::KeyDomain* DomainOf(std::string_view key) {
-  const prefs::KeyDomain* found = nullptr;
-  for (const auto& domain : prefs::kKeyDomains) {
-    if (!key.starts_with(domain.key)) continue;
-    std::string_view suffix = key.substr(domain.key.size());
-    bool fits = suffix.empty();
-    if (!fits && domain.numbered) {
-      if (suffix.front() == ' ') suffix.remove_prefix(1);
-      fits = AllDigits(suffix);
-    }
-    if (fits && (!found || domain.key.size() > found->key.size())) found = &domain;
-  }
-  return found;
-}
-
-}  // namespace
 
 std::optional<std::string> CheckPreferences(const engine::Preferences& saved) {
   for (const auto& [key, value] : saved.All()) {
-    const prefs::KeyDomain* domain = DomainOf(key);
+    const prefs::KeyDomain* domain = prefs::DomainOf(key);
     if (!domain) return "preference \"" + key + "\" is not a key of the game";
     if (value < domain->min || value > domain->max) {
       return "preference \"" + key + "\" holds " + std::to_string(value) + ", outside " +

@@ -12,6 +12,10 @@ import { GameSound } from './sound.js';
 import { storage } from './storage.js';
 
 const kFontFamily = 'TinyKitchenFont';
+// The Web Lock that the tab which saves the progress holds (storage.js).
+const kSaveLock = 'tiny-kitchen.prefs';
+// How long the notice that another tab saves stays before it fades.
+const kNoticeMs = 30_000;
 const host = window.tinyKitchenPage ?? { inApp: false, android: null, canRun: true, on: () => {} };
 const loading = document.getElementById('loading');
 const bar = document.getElementById('loading-bar');
@@ -148,6 +152,21 @@ function browserWindow() {
   };
 }
 
+// Another tab saves the progress. The game says so in its log; the grown-up reads it over the
+// game, which plays on under it, each time the tab is shown, until it fades out of the way.
+function tellSavesElsewhere() {
+  const notice = document.getElementById('saves-elsewhere');
+  let timer = null;
+  const show = () => {
+    notice.hidden = false;
+    notice.classList.remove('faded');
+    clearTimeout(timer);
+    timer = setTimeout(() => notice.classList.add('faded'), kNoticeMs);
+  };
+  document.addEventListener('visibilitychange', () => document.hidden || show());
+  show();
+}
+
 // The game runs once per animation frame. Until a frame has drawn every picture it shows, the
 // loading screen stays up and the game's clock stands still, so nothing is missed.
 function run(game, gameCanvas, sound) {
@@ -185,6 +204,8 @@ async function boot() {
   // support.js has said why, in words for a grown-up.
   if (!host.canRun) return;
   registerServiceWorker();
+  // Settled while the game downloads: the game must know before it starts whether it saves.
+  const claim = storage.claim(kSaveLock);
   const total = Number(loading.dataset.bytes) || 1;
   let received = 0;
   const counted = (n) => showProgress(((received += n) / total) * 0.9);
@@ -211,6 +232,7 @@ async function boot() {
   page.canvas = new GameCanvas(canvas, pictures, fontFamily, log);
   const game = gameOf(module);
   live.game = game;
+  if ((await claim).state === 'elsewhere') tellSavesElsewhere();
   if (!game.start(text(files, 'pictures/manifest.txt'), text(files, 'sounds/manifest.txt')))
     throw new Error('the game module refused to start (see the lines above)');
   listenForInput(canvas, game, () => sound.unlock(), { browserBack: !host.inApp });

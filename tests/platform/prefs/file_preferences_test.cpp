@@ -1,8 +1,12 @@
 #include "platform/prefs/file_preferences.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <functional>
 
 #include "tests/platform/scratch.h"
 
@@ -143,12 +147,96 @@ TEST(FilePreferencesOpenTest, UnusableDirectoryFailsWithAOneLineMessage) {
   // Under a regular file: no permission bits involved, so this holds when tests run as root.
   for (const std::filesystem::path& target :
        {dir.path() / "plain-file" / "prefs", dir.path() / "plain-file", std::filesystem::path()}) {
-    std::string error;
-    EXPECT_EQ(FilePreferences::Open(target, log.log, &error), nullptr) << target;
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    for (const bool toPlay : {false, true}) {
+      std::string error;
+      EXPECT_EQ(toPlay ? FilePreferences::OpenToPlay(target, log.log, &error)
+                       : FilePreferences::Open(target, log.log, &error),
+                nullptr)
+          << target;
+      EXPECT_FALSE(error.empty());
+      EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+      EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    }
   }
+}
+
+// Runs `check` where `folder` takes no new files and returns what it says went wrong (nothing
+// when all held). Permission bits do not stop root, so for root the check runs in a child process
+// that has become nobody, with the folder readable and writable by root only.
+std::string WhereTheFolderTakesNoFiles(const std::filesystem::path& scratch,
+                                       const std::filesystem::path& folder,
+                                       const std::function<std::string()>& check) {
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string said = check();
+    fs::permissions(folder, fs::perms::owner_all);
+    return said;
+  }
+  const auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(scratch, readable);
+  fs::permissions(folder, readable);
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child < 0) return "no child process";
+  if (child == 0) {
+    ::close(out[0]);
+    const gid_t nobody = 65534;
+    std::string said =
+        ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0
+            ? check()
+            : "could not become nobody";
+    [[maybe_unused]] const auto written = ::write(out[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "the child process did not finish";
+  return said;
+}
+
+// A family's game on a read-only disk, or in a folder of another user's, still plays, with what
+// was saved; it saves nothing and says so. The simulator's checked way in still refuses it.
+TEST(FilePreferencesOpenTest, AFolderThatTakesNoFilesIsPlayedFromAndNothingIsSaved) {
+  ScratchDirectory scratch;
+  const std::filesystem::path folder = scratch.path() / "data";
+  std::filesystem::create_directory(folder);
+  const std::string saved = "{\n  \"PrivacyPolicy\": 1,\n  \"available_dollars\": 120\n}\n";
+  WriteFile(folder / "prefs.json", saved);
+  const std::string said = WhereTheFolderTakesNoFiles(scratch.path(), folder, [&] {
+    std::string wrong;
+    const auto expect = [&wrong](bool held, const std::string& what) {
+      if (!held) wrong += what + "; ";
+    };
+    CapturedLog log;
+    std::string error;
+    expect(FilePreferences::Open(folder, log.log, &error) == nullptr, "Open took the folder");
+    expect(error.find("is not writable") != std::string::npos, "Open said: " + error);
+    auto prefs = FilePreferences::OpenToPlay(folder, log.log, &error);
+    if (!prefs) return "OpenToPlay refused: " + error;
+    expect(prefs->GetInt("available_dollars") == 120, "the saved balance was not read");
+    expect(prefs->GetInt("PrivacyPolicy") == 1, "the saved consent was not read");
+    expect(prefs->readOnly(), "the store would save");
+    expect(prefs->unwritable() && prefs->unwritable()->find("saves nothing") != std::string::npos,
+           "the store does not say why it saves nothing");
+    prefs->SetInt("available_dollars", 95);
+    prefs->Flush();
+    expect(prefs->GetInt("available_dollars") == 95, "the game does not play on in memory");
+    expect(log.errors.size() == 1 && prefs->unwritable() && log.errors[0] == *prefs->unwritable(),
+           "not one error line: " + std::to_string(log.errors.size()));
+    return wrong;
+  });
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(ReadFile(folder / "prefs.json"), saved);
+  EXPECT_EQ(FileNamesIn(folder), std::vector<std::string>{"prefs.json"}) << "nothing was left";
 }
 
 TEST_F(FilePreferencesTest, FailedSaveIsLoggedAndTheValueKeptInMemory) {

@@ -30,9 +30,6 @@ const Hostile kHostile[] = {
      [](const fs::path& p) { return fs::is_fifo(fs::symlink_status(p)); }},
     {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "device",
      [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; }},
-    {"a file of 2 MiB",
-     [](const fs::path& p) { test_support::WriteFile(p, std::string(2u << 20, '{')); },
-     "larger than", [](const fs::path& p) { return fs::file_size(p) == (2u << 20); }},
 };
 
 TEST(HostileFiles, APreferencesFileThatIsNotOneIsLeftAsItIsAndTheGameStartsFromDefaults) {
@@ -52,6 +49,52 @@ TEST(HostileFiles, APreferencesFileThatIsNotOneIsLeftAsItIsAndTheGameStartsFromD
     EXPECT_EQ(prefs->GetInt("available_dollars"), 500) << "kept for the session";
     EXPECT_TRUE(h.untouched(file));
     EXPECT_FALSE(fs::exists(fs::path(file).concat(".corrupt")));
+  }
+}
+
+// A preferences file holds a few hundred bytes; one past the limit is not read, but moved aside
+// as a damaged one is, so that the next start saves again. A file of exactly the limit is read.
+TEST(HostileFiles, APreferencesFileLargerThanTheLimitIsSetAsideAndSavingGoesOn) {
+  // Whitespace pads a valid file out to the size wanted, so only the size decides.
+  const auto padded = [](std::size_t size) {
+    std::string text = "{\"available_dollars\": 120}";
+    text.insert(1, size - text.size(), ' ');
+    return text;
+  };
+  const struct {
+    std::size_t size;
+    bool read;
+  } kCases[] = {
+      {FilePreferences::kMaxFileBytes, true},
+      {FilePreferences::kMaxFileBytes + 1, false},
+      {2u << 20, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.size);
+    ScratchDirectory dir;
+    const fs::path file = dir.path() / FilePreferences::kFileName;
+    const std::string original = padded(c.size);
+    test_support::WriteFile(file, original);
+    CapturedLog log;
+    std::string error;
+    {
+      auto prefs = FilePreferences::Open(dir.path(), log.log, &error);
+      ASSERT_NE(prefs, nullptr) << error;
+      EXPECT_EQ(prefs->GetInt("available_dollars"), c.read ? 120 : 0);
+      EXPECT_FALSE(prefs->readOnly());
+      prefs->SetInt("music_value", 1);
+    }
+    const fs::path aside = fs::path(file).concat(".corrupt");
+    if (c.read) {
+      EXPECT_TRUE(log.errors.empty());
+      EXPECT_FALSE(fs::exists(aside));
+      continue;
+    }
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("too large"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("moved it to"), std::string::npos) << log.errors[0];
+    EXPECT_EQ(test_support::ReadFile(aside), original) << "kept whole";
+    EXPECT_EQ(test_support::ReadFile(file), "{\n  \"music_value\": 1\n}\n") << "saved again";
   }
 }
 

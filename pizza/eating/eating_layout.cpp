@@ -6,6 +6,7 @@
 
 #include "ads/ads_layout.h"
 #include "core/flow/loading_screen.h"
+#include "core/game_manager.h"
 #include "core/idle/hint_on_wait.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
@@ -47,7 +48,10 @@ constexpr int kLinesPerShape = 4;
 constexpr float kLineLength = 600;
 // The bite spots: a ring near the crust, then the middle, in the order they are eaten.
 constexpr int kRimSpots = 8, kInnerSpots = 4;
-constexpr float kRimRadius = 205, kInnerRadius = 85;
+// The rim ring runs inside the narrowest crust of each shape: the star's waists and the
+// heart's cleft come far closer to the middle than a round crust.
+constexpr std::array<float, pizza_pieces::kShapeCount> kRimRadiusOf{205, 205, 105, 105, 205};
+constexpr float kInnerRadius = 85;
 constexpr Vec2 kSpotArea{170, 170};
 // The whole pizza, under its spots: what they leave once bitten.
 constexpr Vec2 kBitesArea{560, 560};
@@ -158,10 +162,15 @@ void BiteHint(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating) {
   };
 }
 
+// The bite spots of the chosen shape; one out of range is laid as round (the scene logs it).
 void BiteSpots(layout::SceneKit& kit, GameObject& pizza, EatingScene& eating) {
+  const int shape = GameManager::Instance().selectedShape;
+  const float rimRadius =
+      kRimRadiusOf[shape >= 0 && shape < pizza_pieces::kShapeCount ? static_cast<size_t>(shape)
+                                                                   : 0];
   for (int i = 0; i < kRimSpots + kInnerSpots; ++i) {
     const bool rim = i < kRimSpots;
-    const Vec2 at = rim ? Around(kRimRadius, 90 - 45.0f * static_cast<float>(i))
+    const Vec2 at = rim ? Around(rimRadius, 90 - 45.0f * static_cast<float>(i))
                         : Around(kInnerRadius, 45 - 90.0f * static_cast<float>(i - kRimSpots));
     GameObject& spot = Empty(kit.engine(), pizza, names::kBiteSpotPrefix + std::to_string(i), at);
     spot.AddComponent<engine::TouchArea>(kSpotArea);

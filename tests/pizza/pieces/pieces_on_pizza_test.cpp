@@ -68,6 +68,7 @@ bool OnBase(const engine::PictureQuad& base, engine::Vec2 screen) {
 struct DrawnPiece {
   std::string picture;
   engine::Vec2 middle;
+  bool onBase = true;
 };
 
 // Checks every topping piece drawn on the screen against the pizza base drawn under it: its
@@ -100,6 +101,22 @@ std::vector<DrawnPiece> CheckPiecesOnPizza(engine::Engine& engine, const std::st
     }
   }
   return pieces;
+}
+
+// The drawn pictures of a name, each with whether its middle lies on the pizza base under it.
+std::vector<DrawnPiece> DrawnOnBase(engine::Engine& engine, const std::string& picture) {
+  const engine::DrawList list = engine::BuildDrawList(engine);
+  std::optional<engine::PictureQuad> base;
+  std::vector<DrawnPiece> drawn;
+  for (const engine::DrawItem& item : list.items) {
+    const auto* quad = std::get_if<engine::PictureQuad>(&item);
+    if (!quad) continue;
+    if (quad->picture.starts_with("pizza_base_")) base = *quad;
+    if (quad->picture != picture) continue;
+    const engine::Vec2 middle = quad->transform.Apply(quad->rect.At({0.5f, 0.5f}));
+    drawn.push_back({quad->picture, middle, base && OnBase(*base, middle)});
+  }
+  return drawn;
 }
 
 // The pieces' places relative to the pizza's middle, scaled to the pizza's drawn size, so
@@ -219,6 +236,14 @@ TEST(PiecesOnPizza, EveryPieceLiesOnThePizzaFromItsLandingToTheEatingForEveryPiz
         const auto eaten = CheckPiecesOnPizza(e.engine(), which + ", eating");
         EXPECT_TRUE(SamePlaces(Places(e.engine(), eaten), landed))
             << "moved between baking and eating";
+        // Every bite is taken out of the pizza, not out of the plate beside it.
+        e.engine().ForEachObject([](engine::GameObject& object) {
+          if (object.name() == eating::names::kBiteMask) object.SetActive(true);
+        });
+        for (const DrawnPiece& bite : DrawnOnBase(e.engine(), "eating_bite")) {
+          EXPECT_TRUE(bite.onBase) << which << ": a bite at (" << bite.middle.x << ", "
+                                   << bite.middle.y << ") lies off the pizza";
+        }
         GameManager::Instance().ResetForNewPizza();
       }
     }

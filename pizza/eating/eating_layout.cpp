@@ -133,7 +133,7 @@ void SlicesPanel(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating)
 }
 
 // Once the pizza is cut, a hand shows where to bite (the prompt says it in words), and again
-// on the first spot still to bite whenever the child waits.
+// on a spot still to bite whenever the child waits.
 void BiteHint(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating) {
   GameObject& from = Empty(kit.engine(), canvas, "BiteHandFrom");
   GameObject& hand = kit.Picture(canvas, names::kBiteHand, "hand", {}, {140, 160});
@@ -153,12 +153,17 @@ void BiteHint(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating) {
   again.aim = [scene = engine::Ref<EatingScene>(eating), slide = engine::Ref<HintHand>(slide),
                from = engine::Ref<GameObject>(from)](GameObject&) {
     if (!scene || !slide || !from) return;
+    // The spot still to bite nearest the words, on the right: the steam rises over the top.
+    GameObject* target = nullptr;
     for (const auto& spot : scene->tapObjects) {
       if (!spot || eating::Bitten(*spot)) continue;
-      slide->to = *spot;
-      from->SetPosition(spot->position() + engine::Vec3{kBiteHandFrom.x, kBiteHandFrom.y, 0});
-      return;
+      if (!target || spot->localPosition.x > target->localPosition.x + 1) target = spot.get();
     }
+    if (!target) return;
+    slide->to = *target;
+    // In the canvas's design pixels: the spots lie on the pizza, which lies unscaled on it.
+    from->localPosition = {kPizzaAt.x + target->localPosition.x + kBiteHandFrom.x,
+                           kPizzaAt.y + target->localPosition.y + kBiteHandFrom.y, 0};
   };
 }
 

@@ -146,15 +146,17 @@ TEST(EatingScene, AHandShowsWhereToBiteAndComesBackWhenTheChildWaits) {
   s.CutAndWait(1);
   EXPECT_TRUE(s.Shown(names::kBiteHand)) << "with the prompt";
   auto& hand = *s.Require(names::kBiteHand).GetComponent<HintHand>();
-  EXPECT_EQ(hand.to.get(), &s.Spot(0));
-  s.Bite(0);
-  EXPECT_FALSE(s.Shown(names::kBiteHand)) << "a bite sends it away";
+  // Spot 2 lies at the rim's right, nearest the words and clear of the steam over the top.
+  EXPECT_EQ(hand.to.get(), &s.Spot(2));
   s.Bite(2);
+  EXPECT_FALSE(s.Shown(names::kBiteHand)) << "a bite sends it away";
+  s.Bite(0);
   s.host().RunFor(5.5);
   EXPECT_FALSE(s.Shown(names::kBiteHand)) << "not before the wait is over";
   s.host().RunFor(0.6);
   EXPECT_TRUE(s.Shown(names::kBiteHand));
-  EXPECT_EQ(hand.to.get(), &s.Spot(1)) << "the first spot still to bite";
+  EXPECT_TRUE(hand.to.get() == &s.Spot(1) || hand.to.get() == &s.Spot(3))
+      << "a spot still to bite, on the right";
 
   SoundManager::instance->StopAll_LoopingSounds();
   const int counted = s.Scene().tapCounter;

@@ -167,9 +167,12 @@ TEST(Toppings, TheSauceBowlDroppedBesideThePizzaReturnsLevelAndCanBeTriedAgain) 
   EXPECT_NE(t.Find(names::kSauceLayer).localScale.x, 1);
   // Its hand went when it was picked up; a child who waits is shown it again, from the bowl.
   EXPECT_FALSE(t.Shown(names::kHintHand));
-  t.host().RunFor(6.2);
-  EXPECT_TRUE(t.Shown(names::kHintHand));
-  EXPECT_NEAR(t.Find(names::kHintHand).position().x, home.x, 60) << "it slides from the bowl";
+  const double letGo = t.Now();
+  ASSERT_TRUE(t.RunUntil([&] { return t.Shown(names::kHintHand); }, 7));
+  EXPECT_GT(t.Now() - letGo, 5.5) << "not before the wait is over";
+  // It starts its slide on the bowl (world units; one frame of the slide at most).
+  EXPECT_NEAR(t.Find(names::kHintHand).position().x, home.x, 0.1) << "it slides from the bowl";
+  EXPECT_NEAR(t.Find(names::kHintHand).position().y, home.y, 0.1);
   t.CarryToPizza(names::kSauceBowl);
   EXPECT_TRUE(t.RunUntil([&] { return t.Find(names::kSauceLayer).localScale.x == 1; }, 5));
 }

@@ -128,8 +128,8 @@ void SceneKit::StirringWhisk(GameObject& panel) {
   Picture(panel, "BowlFront", "loading_bowl_front", {0, -145}, {620, 290});
 }
 
-void SceneKit::RisingSteam(GameObject& panel, Vec2 at) {
-  GameObject& object = engine_.CreateObject("Steam", &panel);
+engine::ParticleEffect& SceneKit::RisingSteam(GameObject& parent, Vec2 at) {
+  GameObject& object = engine_.CreateObject("Steam", &parent);
   object.localPosition = {at.x, at.y, 0};
   auto& steam = object.AddComponent<engine::ParticleEffect>();
   steam.picture = "eating_steam";
@@ -141,6 +141,7 @@ void SceneKit::RisingSteam(GameObject& panel, Vec2 at) {
   steam.startSize = {60, 100};
   steam.startAlpha = 0.55f;
   steam.endAlpha = 0;
+  return steam;
 }
 
 FadeScreen& SceneKit::Fade() {

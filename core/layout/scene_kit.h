@@ -14,6 +14,9 @@
 
 class FadeScreen;
 class LoadingScreen;
+namespace engine {
+class ParticleEffect;
+}
 
 // Building blocks for laying out a scene in a few lines. UI positions are design pixels from the
 // centre of the 1920x1080 screen.
@@ -66,7 +69,7 @@ class SceneKit {
   // picture for long: a whisk stirring the backdrop's bowl (over "loading_panel"), and steam
   // rising from a point of the picture.
   void StirringWhisk(GameObject& panel);
-  void RisingSteam(GameObject& panel, Vec2 at);
+  engine::ParticleEffect& RisingSteam(GameObject& parent, Vec2 at);
   // The canvas over everything, the fade included, that loading screens and overlays lie on;
   // made on first use.
   GameObject& LoadingCanvas();

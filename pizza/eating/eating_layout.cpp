@@ -187,19 +187,6 @@ void BiteSpots(layout::SceneKit& kit, GameObject& pizza, EatingScene& eating) {
   }
 }
 
-engine::ParticleEffect& Steam(engine::Engine& engine, GameObject& canvas) {
-  GameObject& object = Empty(engine, canvas, names::kSteam, kPizzaAt + Vec2{0, 60});
-  auto& steam = object.AddComponent<engine::ParticleEffect>();
-  steam.picture = "eating_steam";
-  steam.emissionRate = 5;
-  steam.lifetime = {2, 2.6f};
-  steam.startSpeed = {60, 90};
-  steam.spread = 40;
-  steam.startSize = {90, 140};
-  steam.startAlpha = 0.8f;
-  return steam;
-}
-
 GameObject& Celebration(engine::Engine& engine, GameObject& canvas) {
   GameObject& object = Empty(engine, canvas, names::kCelebration, kPizzaAt + Vec2{0, 120});
   auto& stars = object.AddComponent<engine::ParticleEffect>();
@@ -266,7 +253,8 @@ void BuildEatingScene(engine::Engine& engine) {
     CuttingSet(kit, pizza, shape, *lines[shape], *markers[shape]);
   BiteSpots(kit, pizza, eating);
 
-  eating.smoke = Steam(engine, canvas);
+  // Off the hot pizza, until the bites stop it.
+  eating.smoke = kit.RisingSteam(canvas, kPizzaAt + Vec2{0, 60});
   GameObject& knife = kit.Picture(canvas, names::kKnife, "eating_knife", kPizzaAt, {150, 260});
   // The wheel's middle runs along the cut.
   knife.GetComponent<engine::Image>()->pivot = {0.5f, 0.2f};

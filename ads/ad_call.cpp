@@ -26,7 +26,9 @@ bool AdCall::InternetReachable() const {
   return engine().application().InternetReachable();
 }
 
-void AdCall::showRWRI(RewardUserDelegate rewardAfterAd) {
+void AdCall::showRWRI(RewardUserDelegate rewardAfterAd, AfterLoading noAdReady) {
+  // Before the request: a provider may answer within it.
+  NotifyNoAd = std::move(noAdReady);
   if (a == 0) {
     showRW(std::move(rewardAfterAd));
     a = 1;
@@ -35,6 +37,14 @@ void AdCall::showRWRI(RewardUserDelegate rewardAfterAd) {
     a = 0;
   }
   intilization2();
+}
+
+void AdCall::NoRewardedAdReady() {
+  engine().log().Info("AdCall: no ad could be shown for the rewarded request");
+  // Taken out first: the caller may ask again at once, which stores its own.
+  auto notify = std::move(NotifyNoAd);
+  NotifyNoAd = nullptr;
+  if (notify) notify();
 }
 
 void AdCall::showInterstitialAD(AfterLoading afterLoading) {

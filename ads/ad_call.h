@@ -20,7 +20,8 @@ class AdCall : public engine::Component {
   using RewardUserDelegate = std::function<void()>;
   using AfterLoading = std::function<void()>;
 
-  int32_t a = 0;  // the rewarded kind the next showRWRI asks for: 0 video, 1 interstitial
+  int32_t a = 0;            // the rewarded kind the next showRWRI asks for: 0 video, 1 interstitial
+  AfterLoading NotifyNoAd;  // the latest rewarded request's noAdReady, until it is told
   engine::Ref<LoadingAds> Loading;
   engine::Ref<engine::GameObject> Reward_NoInternet;
   engine::Ref<engine::GameObject> Reminder_NoInternet;
@@ -47,7 +48,10 @@ class AdCall : public engine::Component {
   virtual void showRW(RewardUserDelegate rewardAfterAd) = 0;
   virtual void intilization2() = 0;
 
-  void showRWRI(RewardUserDelegate rewardAfterAd);
+  // noAdReady is told, once, when the request ends with no ad shown although the network is
+  // there (no inventory, nothing loaded, an ad that would not open); offline the no-internet
+  // dialog says so instead. Bound weakly, as the reward is; replaced by the next request.
+  void showRWRI(RewardUserDelegate rewardAfterAd, AfterLoading noAdReady = nullptr);
   void showInterstitialAD(AfterLoading afterLoading);
   void showRIWait(AfterLoading afterLoading);
   void showInternetReminder();
@@ -58,4 +62,6 @@ class AdCall : public engine::Component {
 
  protected:
   bool InternetReachable() const;
+  // The rewarded request has nothing to show: its caller is told, once.
+  void NoRewardedAdReady();
 };

@@ -13,6 +13,7 @@ namespace ad_settings {
 inline constexpr bool kChildDirected = true;
 inline constexpr bool kUnderAgeOfConsent = true;
 inline constexpr std::string_view kMaxAdContentRating = "G";
+inline constexpr bool kPersonalizedAds = false;
 
 // The consent component is asked about the player with these.
 inline constexpr bool kConsentTagUnderAgeOfConsent = false;
@@ -42,7 +43,7 @@ inline constexpr IdSet kTestIds{"tiny-kitchen-game",   "KitchenInterstitial",
                                 "test/rewarded-video", "test/rewarded-interstitial"};
 
 inline engine::AdRequest ChildrenRequest() {
-  return {kChildDirected, kUnderAgeOfConsent, std::string(kMaxAdContentRating)};
+  return {kChildDirected, kUnderAgeOfConsent, std::string(kMaxAdContentRating), kPersonalizedAds};
 }
 
 }  // namespace ad_settings

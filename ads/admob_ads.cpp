@@ -346,12 +346,15 @@ void admobAds::OnRewardedInterstitialPaid(const engine::AdValue& value) {
 
 void admobAds::OnInterstitialFailedToOpen(const engine::AdError& error) {
   engine().log().Error(TextsOf(AdKind::kInterstitial).failedToOpen + error.message);
+  if (RewardedFallbackPending()) NoRewardedAdReady();
 }
 void admobAds::OnRewardedVideoFailedToOpen(const engine::AdError& error) {
   engine().log().Error(TextsOf(AdKind::kRewarded).failedToOpen + error.message);
+  NoRewardedAdReady();
 }
 void admobAds::OnRewardedInterstitialFailedToOpen(const engine::AdError& error) {
   engine().log().Error(TextsOf(AdKind::kRewardedInterstitial).failedToOpen + error.message);
+  NoRewardedAdReady();
 }
 
 void admobAds::OnInterstitialClosed() {
@@ -401,6 +404,12 @@ void admobAds::showInterst() {
   }
   if (auto* second = network())
     second->Show(ADMOB_ID.Korvo_Interstitial_ID, ad_settings::ChildrenRequest());
+  else if (RewardedFallbackPending())
+    NoRewardedAdReady();
+}
+
+bool admobAds::RewardedFallbackPending() const {
+  return Loading && Loading->rewardBaseInterstitial;
 }
 
 void admobAds::showRW(RewardUserDelegate _delegate) {
@@ -461,8 +470,14 @@ void admobAds::OnFailedToLoad(const std::string& placementId, const std::string&
 void admobAds::OnShowFailure(const std::string& placementId, const std::string& error,
                              const std::string& message) {
   engine().log().Info("Error showing Ad Unit " + placementId + ": " + error + " - " + message);
-  if (placementId != ADMOB_ID.Korvo_Interstitial_ID && placementId == ADMOB_ID.Korvo_RewardedVideo)
+  if (placementId != ADMOB_ID.Korvo_Interstitial_ID &&
+      placementId == ADMOB_ID.Korvo_RewardedVideo) {
     KorvoRewardID = 0;
+    NoRewardedAdReady();
+  } else if (placementId == ADMOB_ID.Korvo_Interstitial_ID && RewardedFallbackPending()) {
+    // The last thing a rewarded request with nothing loaded could show.
+    NoRewardedAdReady();
+  }
 }
 
 void admobAds::OnShowStart(const std::string& /*placementId*/) {

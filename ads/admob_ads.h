@@ -102,6 +102,9 @@ class admobAds : public engine::Behaviour<admobAds, AdCall> {
   void ReLoad(engine::AdKind kind);
   std::shared_ptr<engine::FullScreenAd>& Held(engine::AdKind kind);
   bool Showable(engine::AdKind kind);
+  // The overlay was last opened as a rewarded request's fallback, and no interstitial has closed
+  // on it since.
+  bool RewardedFallbackPending() const;
 
   void OnAdImpression(engine::AdKind kind);
   void OnAdClicked(engine::AdKind kind);

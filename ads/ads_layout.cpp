@@ -129,6 +129,12 @@ void AddWatchVideoButton(layout::SceneKit& kit, GameObject& parent, layout::Vec2
             layout::kInk, {300, 90});
   label.SetActive(false);
   coins.RewardLabel = label;
+  GameObject& none =
+      kit.Picture(button, ads_names::kNoVideoLabel, "no_video_badge", {-70, 195}, {540, 130});
+  kit.Label(none, "Text", "No video is ready:\ntry again later", {50, 0}, 40, layout::kInk,
+            {410, 110});
+  none.SetActive(false);
+  coins.NoAdLabel = none;
   coins.RewardSound = kit.Sound(button, "cash");
 }
 

@@ -8,4 +8,5 @@ inline constexpr const char* kRewardNoInternet = "RewardNoInternet";
 inline constexpr const char* kReminderNoInternet = "ReminderNoInternet";
 inline constexpr const char* kRetryButton = "RetryInternetButton";
 inline constexpr const char* kWatchVideoButton = "WatchVideoButton";
+inline constexpr const char* kNoVideoLabel = "NoVideoLabel";
 }  // namespace ads_names

@@ -13,7 +13,8 @@ constexpr double kLabelSeconds = 2.5;
 
 void RewardedCoins::Watch() {
   if (auto* ads = engine().FindObjectOfType<AdCall>())
-    ads->showRWRI(engine::WeakCall(*this, &RewardedCoins::Grant));
+    ads->showRWRI(engine::WeakCall(*this, &RewardedCoins::Grant),
+                  engine::WeakCall(*this, &RewardedCoins::NoVideoReady));
   else
     engine().log().Info("RewardedCoins: no ads in this run");
 }
@@ -22,14 +23,25 @@ void RewardedCoins::Grant() {
   if (auto* facade = gameObject().GetComponent<showAD>()) facade->rewardInt();
   GameManager::AddDollars(coins);
   if (RewardSound) RewardSound->Play();
-  if (RewardLabel) {
-    RewardLabel->SetActive(true);
-    feedback::Pop(*RewardLabel, {1.3f, 1.3f, 1}, 0.2f, {1, 1, 1}, 0.2f);
-    StartRoutine(HideLabel());
-  }
+  if (RewardLabel) ShowForAMoment(*RewardLabel);
 }
 
-engine::Routine RewardedCoins::HideLabel() {
+void RewardedCoins::NoVideoReady() {
+  if (NoAdLabel) ShowForAMoment(*NoAdLabel);
+}
+
+void RewardedCoins::ShowForAMoment(engine::GameObject& label) {
+  for (engine::GameObject* other : {RewardLabel.get(), NoAdLabel.get()})
+    if (other && other != &label) other->SetActive(false);
+  label.SetActive(true);
+  feedback::Pop(label, {1.3f, 1.3f, 1}, 0.2f, {1, 1, 1}, 0.2f);
+  if (hiding_) StopRoutine(hiding_);
+  hiding_ = StartRoutine(HideLabels());
+}
+
+engine::Routine RewardedCoins::HideLabels() {
   co_await engine::WaitRealtime(kLabelSeconds);
+  hiding_ = {};
   if (RewardLabel) RewardLabel->SetActive(false);
+  if (NoAdLabel) NoAdLabel->SetActive(false);
 }

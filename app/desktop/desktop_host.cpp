@@ -97,8 +97,9 @@ int RunDesktop(const DesktopOptions& options) {
       dataDirectory / "analytics.jsonl", services.log));
   services.application = std::make_unique<engine::DesktopApplication>(services.log);
   services.application->SetInternetReachable(!options.offline);
-  services.ads = std::make_unique<engine::SimulatedAds>(services.log, *services.application,
-                                                        engine::SimulatedAds::Options{});
+  services.ads = std::make_unique<engine::SimulatedAds>(
+      services.log, *services.application,
+      options.simulatedAds ? engine::SimulatedAds::Options{} : engine::SimulatedAds::NoInventory());
   const engine::RenderAssets assets =
       options.assets ? engine::RenderAssetsIn(*options.assets) : engine::BuiltRenderAssets();
   services.pictures = engine::FilePictureCatalogue::Load(

@@ -16,7 +16,7 @@ bool ParseFrameCount(const std::string& text, int* out) {
 
 std::string DesktopUsage() {
   return "usage: kitchen [--prefs DIR] [--assets DIR] [--frames N] [--screenshot FILE] "
-         "[--offline] [--log-to-terminal]\n"
+         "[--offline] [--simulated-ads] [--log-to-terminal]\n"
          "  --prefs DIR        keep saved preferences, analytics and the log (kitchen.log) in DIR\n"
          "                     (default: the user's data directory, tiny-kitchen)\n"
          "  --assets DIR       read pictures and the font from DIR (default: this build's)\n"
@@ -24,6 +24,8 @@ std::string DesktopUsage() {
          "  --screenshot FILE  write the last frame drawn to FILE as a PNG, then quit\n"
          "                     (after --frames frames, default 1)\n"
          "  --offline          the game sees no internet connection\n"
+         "  --simulated-ads    show simulated ads, for developers (this build reaches no ad\n"
+         "                     network, so by default no ad is ever found)\n"
          "  --log-to-terminal  print the log on standard error too (it is always written to\n"
          "                     kitchen.log; the last run's is kept as kitchen.log.1)\n";
 }
@@ -38,6 +40,10 @@ bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* o
     }
     if (arg == "--offline") {
       options->offline = true;
+      continue;
+    }
+    if (arg == "--simulated-ads") {
+      options->simulatedAds = true;
       continue;
     }
     if (arg == "--log-to-terminal") {

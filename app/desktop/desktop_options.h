@@ -19,6 +19,8 @@ struct DesktopOptions {
   std::optional<std::filesystem::path> assets;
   // The game sees no internet connection (the simulated ads then find none).
   bool offline = false;
+  // Simulated ads (full-screen cards) for developers and tests; without it no ad is ever found.
+  bool simulatedAds = false;
   // Log lines go to standard error as well as to the log file.
   bool logToTerminal = false;
   bool help = false;

@@ -42,6 +42,9 @@ void tk_page_quit();
 // there is no Android side (a browser), 1 when the app's shell carried it out, 2 when it refused.
 int tk_page_call_android(const char* className, int classLength, const char* method,
                          int methodLength, const char* args, int argsLength);
+// 1 when the page was opened for simulated ads (?ads=simulated, never inside the Android app),
+// else 0: no ad network stands behind the page, so a family's visit finds none.
+int tk_page_simulated_ads();
 // level: 0 info, 1 error.
 void tk_page_log(int level, const char* line, int length);
 void tk_page_event(const char* name, int length);

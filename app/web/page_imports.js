@@ -87,6 +87,9 @@ mergeInto(LibraryManager.library, {
                                           UTF8ToString(method, methodLength),
                                           UTF8ToString(args, argsLength));
   },
+  tk_page_simulated_ads: function () {
+    return Module.page.simulatedAds === true ? 1 : 0;
+  },
   tk_page_log: function (level, line, length) {
     Module.page.log(level === 1 ? 'error' : 'info', UTF8ToString(line, length));
   },

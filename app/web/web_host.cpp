@@ -51,8 +51,10 @@ std::unique_ptr<WebHost> WebHost::Start(std::string_view pictureManifest,
   lent.audio = &host->audio_;
   lent.pictures = &host->pictures_;
   lent.sounds = &host->sounds_;
-  host->ads_ = std::make_unique<engine::SimulatedAds>(host->log_, host->application_,
-                                                      engine::SimulatedAds::Options{});
+  const bool simulatedAds = tk_page_simulated_ads() == 1;
+  host->ads_ = std::make_unique<engine::SimulatedAds>(
+      host->log_, host->application_,
+      simulatedAds ? engine::SimulatedAds::Options{} : engine::SimulatedAds::NoInventory());
   lent.ads = host->ads_->services();
   host->engine_ = std::make_unique<engine::Engine>(scenes::GameBuildList(), lent);
   host->ads_->Attach(*host->engine_);

@@ -7,7 +7,8 @@ namespace engine {
 std::string Describe(const AdRequest& request) {
   return std::string("child-directed=") + (request.childDirected ? "1" : "0") +
          " under-age=" + (request.underAgeOfConsent ? "1" : "0") +
-         " rating=" + request.maxAdContentRating;
+         " rating=" + request.maxAdContentRating +
+         " personalised=" + (request.personalizedAds ? "1" : "0");
 }
 
 std::string_view NameOf(AdKind kind) {

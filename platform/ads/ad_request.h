@@ -11,10 +11,11 @@ struct AdRequest {
   bool childDirected = true;      // treated as directed at children
   bool underAgeOfConsent = true;  // the player is under the age of consent
   std::string maxAdContentRating = "G";
+  bool personalizedAds = false;  // ads chosen from what is known of the player
   friend bool operator==(const AdRequest&, const AdRequest&) = default;
 };
 
-// "child-directed=1 under-age=1 rating=G", for logs and test messages.
+// "child-directed=1 under-age=1 rating=G personalised=0", for logs and test messages.
 std::string Describe(const AdRequest& request);
 
 }  // namespace engine

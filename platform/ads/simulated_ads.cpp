@@ -90,8 +90,20 @@ class SimulatedAds::Form : public ConsentForm {
   SimulatedAds& owner_;
 };
 
+SimulatedAds::Options SimulatedAds::NoInventory() {
+  Options options;
+  options.fill = false;
+  options.consentStatus = ConsentStatus::kNotRequired;
+  return options;
+}
+
 SimulatedAds::SimulatedAds(Log& log, const Application& application, Options options)
-    : log_(log), application_(application), options_(std::move(options)) {}
+    : log_(log), application_(application), options_(std::move(options)) {
+  // Said once, so that a run's log tells whether its ads were simulated.
+  log_.Info(options_.fill ? "ads: simulated, for developers and tests"
+                          : "ads: none; no ad network stands behind this build, so every load "
+                            "finds no inventory");
+}
 
 SimulatedAds::~SimulatedAds() = default;
 

@@ -37,6 +37,12 @@ class SimulatedAds : public MobileAds, public ConsentInformation, public SecondA
     std::string closePicture = "ad_card_close";
   };
 
+  // What a family's hosts lend unless a developer asks for simulated ads: no ad network stands
+  // behind these builds, so every load answers that there is no inventory, no placement is ever
+  // ready and no card is ever shown, and the game's no-fill paths run as they would on a real
+  // network with nothing for a child.
+  static Options NoInventory();
+
   SimulatedAds(Log& log, const Application& application, Options options);
   SimulatedAds(const SimulatedAds&) = delete;
   SimulatedAds& operator=(const SimulatedAds&) = delete;

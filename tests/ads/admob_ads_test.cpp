@@ -176,6 +176,94 @@ TEST(admobAds, NothingReadyOfflineShowsTheNoInternetDialogAndNoReward) {
   EXPECT_EQ(counter.granted, 0);
 }
 
+// Online with nothing to show, a rewarded request still runs its course, and then its caller is
+// told, once, that no ad came; an ad shown, or the no-internet dialog, tells it nothing.
+TEST(admobAds, ARewardedRequestThatShowsNothingSaysSoOnce) {
+  enum class Way { kNothingLoaded, kPlacementWouldNotShow, kVideoWouldNotOpen, kOffline, kShown };
+  struct Case {
+    const char* name;
+    Way way;
+    int told;
+  };
+  const Case cases[] = {
+      {"no fill anywhere: the overlay's interstitial attempt fails", Way::kNothingLoaded, 1},
+      {"the second network's rewarded placement fails to show", Way::kPlacementWouldNotShow, 1},
+      {"a loaded video fails to open", Way::kVideoWouldNotOpen, 1},
+      {"offline: the dialog says it", Way::kOffline, 0},
+      {"a video shown and watched", Way::kShown, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AdsFixture t;
+    auto& rewards = Counter(t);
+    auto& none = t.f().Object("NoAd").Add<RewardCounter>();
+    const auto request = [&] {
+      t.ads().showRWRI(engine::WeakCall(rewards, &RewardCounter::Grant),
+                       engine::WeakCall(none, &RewardCounter::Grant));
+    };
+    t.fake().CompleteInitialization();
+    switch (c.way) {
+      case Way::kNothingLoaded:
+        t.fake().AnswerWithError(AdKind::kInterstitial, "no fill");
+        t.fake().AnswerWithError(AdKind::kRewarded, "no fill");
+        request();
+        EXPECT_TRUE(t.overlay().activeSelf());
+        t.f().RunFor(1.1);
+        ASSERT_EQ(t.NetworkShowsOf(AdsFixture::kInterstitialPlacement), 1);
+        EXPECT_EQ(none.granted, 0) << "not before the last attempt has failed";
+        t.fake().listener.showFailed(AdsFixture::kInterstitialPlacement, "NOT_READY", "none");
+        t.fake().listener.showFailed(AdsFixture::kInterstitialPlacement, "NOT_READY", "none");
+        break;
+      case Way::kPlacementWouldNotShow:
+        t.fake().listener.loaded(AdsFixture::kRewardedPlacement);
+        request();
+        ASSERT_EQ(t.NetworkShowsOf(AdsFixture::kRewardedPlacement), 1);
+        t.fake().listener.showFailed(AdsFixture::kRewardedPlacement, "NOT_READY", "none");
+        break;
+      case Way::kVideoWouldNotOpen:
+        t.video = t.fake().AnswerWithAd(AdKind::kRewarded);
+        request();
+        ASSERT_EQ(t.video->shows, 1);
+        t.video->events.failedToOpen({"busy"});
+        break;
+      case Way::kOffline:
+        t.SetOnline(false);
+        request();
+        t.f().RunFor(2);
+        EXPECT_TRUE(t.rewardDialog().activeSelf());
+        break;
+      case Way::kShown:
+        t.video = t.fake().AnswerWithAd(AdKind::kRewarded);
+        request();
+        t.video->EarnReward();
+        t.video->Close();
+        EXPECT_EQ(rewards.granted, 1);
+        break;
+    }
+    t.f().RunFor(1);
+    EXPECT_EQ(none.granted, c.told);
+    if (c.told) {
+      EXPECT_EQ(rewards.granted, 0);
+    }
+  }
+}
+
+// The between-pizzas interstitial failing says nothing to a rewarded request made before it.
+TEST(admobAds, AnInterstitialThatFailsAfterARewardedRequestTellsItNothing) {
+  AdsFixture t;
+  t.LoadEverything();
+  auto& none = t.f().Object("NoAd").Add<RewardCounter>();
+  t.ads().showRWRI(nullptr, engine::WeakCall(none, &RewardCounter::Grant));
+  t.video->EarnReward();
+  t.video->Close();
+  t.interstitial->canShow = false;
+  t.f().Object("Leaving").Add<showAD>().showInterstitial();
+  t.f().RunFor(1.1);
+  ASSERT_EQ(t.NetworkShowsOf(AdsFixture::kInterstitialPlacement), 1);
+  t.fake().listener.showFailed(AdsFixture::kInterstitialPlacement, "NOT_READY", "none");
+  EXPECT_EQ(none.granted, 0);
+}
+
 TEST(admobAds, RequestsBeforeInitialisationStartTheServicesAgainAndNoneAfter) {
   AdsFixture t;
   ASSERT_EQ(t.fake().initializeCalls, 1);
@@ -217,7 +305,7 @@ TEST(admobAds, EveryRequestCarriesTheChildrensFlags) {
   t.ads().showInterst();
   t.interstitial->Close();
   // Written out, not read from the settings under test: a changed rating or flag must fail here.
-  const engine::AdRequest expected{true, true, "G"};
+  const engine::AdRequest expected{true, true, "G", false};
   EXPECT_EQ(ad_settings::ChildrenRequest(), expected);
   const auto all = t.fake().AllRequests();
   ASSERT_GE(all.size(), 6u);
@@ -263,6 +351,33 @@ TEST(RewardedCoins, TheCoinsComeWhenTheRewardIsEarnedWithTheFacadesLine) {
   EXPECT_EQ(GameManager::GetAvailableCoins(), before + 20);
   EXPECT_TRUE(coins.RewardLabel->activeSelf());
   EXPECT_TRUE(t.f().Logged("error: Interstitial Reward Based Done"));
+  GameManager::BindPreferences(nullptr);
+}
+
+// On the provider a family's hosts lend (no ad network: every load finds no inventory), the
+// grown-up's press ends in the button saying that no video is ready, and in no card and no coins.
+TEST(RewardedCoins, WithNoInventoryTheButtonSaysNoVideoIsReady) {
+  AdsFixture t(engine::SimulatedAds::NoInventory());
+  kit::Fixture& f = t.f();
+  GameManager::BindPreferences(&f.preferences());
+  auto button = f.Object("WatchVideoButton");
+  button.Add<showAD>();
+  auto& coins = button.Add<RewardedCoins>();
+  coins.coins = 20;
+  coins.RewardLabel = f.Object("Badge", &button.object()).object();
+  coins.NoAdLabel = f.Object("NoVideo", &button.object()).object();
+  coins.RewardLabel->SetActive(false);
+  coins.NoAdLabel->SetActive(false);
+  const int before = GameManager::GetAvailableCoins();
+  f.RunFor(3);  // the services start and every load has its answer
+  coins.Watch();
+  f.RunFor(2);
+  EXPECT_TRUE(coins.NoAdLabel->activeSelf());
+  EXPECT_FALSE(coins.RewardLabel->activeSelf());
+  EXPECT_FALSE(f.simulatedAds().cardShown());
+  EXPECT_EQ(GameManager::GetAvailableCoins(), before);
+  f.RunFor(3);
+  EXPECT_FALSE(coins.NoAdLabel->activeSelf()) << "it says so for a moment";
   GameManager::BindPreferences(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "ads/admob_ads.h"
 #include "ads/loading_ads.h"
 #include "platform/ads/scripted_ads.h"
+#include "platform/ads/simulated_ads.h"
 #include "tests/kit/fixture.h"
 
 namespace kit {
@@ -18,7 +19,12 @@ class AdsFixture {
   static constexpr const char* kInterstitialPlacement = "NetInterstitial";
   static constexpr const char* kRewardedPlacement = "NetRewarded";
 
-  AdsFixture() : fixture_(Options(*this)) {}
+  AdsFixture() : fixture_(Options(*this, true)) {}
+  // The same ads object on the simulated provider, with these options, in place of the fake.
+  explicit AdsFixture(const engine::SimulatedAds::Options& simulated)
+      : fixture_(Options(*this, false)) {
+    fixture_.simulatedAds().options() = simulated;
+  }
   ~AdsFixture() { admobAds::ResetStaticsForTests(); }
 
   kit::Fixture& f() { return fixture_; }
@@ -46,10 +52,10 @@ class AdsFixture {
   std::shared_ptr<engine::ScriptedAd> interstitial, video, rewardedInterstitial;
 
  private:
-  static kit::Fixture::Options Options(AdsFixture& self) {
+  static kit::Fixture::Options Options(AdsFixture& self, bool scripted) {
     admobAds::ResetStaticsForTests();
     kit::Fixture::Options options;
-    options.ads = self.fake_->services();
+    if (scripted) options.ads = self.fake_->services();
     options.build = [](engine::Engine& e) {
       auto& root = e.CreateObject("AdsManager");
       auto& ads = root.AddComponent<admobAds>();

@@ -274,6 +274,10 @@ export const eventsToDough = [
   'DoughMaking',
 ];
 
+// The ads' own lines, at error level as they were made, when a load finds nothing: on the page a
+// family opens there is no ad network, so every load answers "No fill" (docs/ads.md).
+const noAdLine = /^error: (Interstitial|Rewarded|Rewarded interstitial) ad failed to load an ad with error : (No fill: .*)?$/;
+
 // A first visit from the consent screen to "5DoughMaking", every screen answering the finger;
 // the shop, as its first hint hand shows, is kept as `screenshotName`. Returns the shop's steps.
 export async function playToDough(finger, screenshotName) {
@@ -298,7 +302,7 @@ export async function playToDough(finger, screenshotName) {
 
   const seen = await events(page);
   assert.ok(inOrder(seen, eventsToDough), `events seen: ${seen.join(', ')}`);
-  const errors = (await hook(page, 'log')).filter((line) => line.startsWith('error:'));
+  const errors = (await hook(page, 'log')).filter((line) => line.startsWith('error:') && !noAdLine.test(line));
   assert.deepEqual(errors, [], 'the game logged errors on the way');
   assert.deepEqual(page.errors, [], 'the page threw');
   return steps;

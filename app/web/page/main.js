@@ -220,7 +220,10 @@ async function boot() {
   // The module compiles while the font loads; it calls the page only once the game starts.
   live.sound = sound;
   const shell = host.inApp ? appWindow(host.android) : browserWindow();
-  const page = { sound, storage, window: shell, log, event: (name) => {
+  // Simulated ads are for developers and tests; no ad network stands behind this page, and
+  // the Android app never shows them.
+  const simulatedAds = !host.inApp && new URLSearchParams(location.search).get('ads') === 'simulated';
+  const page = { sound, storage, window: shell, simulatedAds, log, event: (name) => {
     keep(state.events, name);
     console.info(`event: ${name}`);
   } };

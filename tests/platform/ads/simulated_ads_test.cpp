@@ -19,7 +19,7 @@ struct Answers {
 };
 
 engine::AdRequest Flags() {
-  return {true, true, "G"};
+  return {true, true, "G", false};
 }
 
 void LoadInto(engine::SimulatedAds& ads, AdKind kind, Answers& out) {
@@ -46,8 +46,44 @@ TEST(SimulatedAds, LoadsAnswerAfterTheirLatencyWithAnAdOrNoInventory) {
     EXPECT_EQ(static_cast<bool>(answers.ad), fill);
     EXPECT_EQ(answers.error.has_value(), !fill);
     EXPECT_EQ(ads.requests().back(),
-              "load interstitial 'unit' child-directed=1 under-age=1 rating=G");
+              "load interstitial 'unit' child-directed=1 under-age=1 rating=G personalised=0");
   }
+}
+
+// What a family's hosts lend: every kind of load and placement answers that there is nothing,
+// a show is refused, and no card ever covers the game; the consent form is not asked for.
+TEST(SimulatedAds, WithNoInventoryNothingLoadsAndNoCardShows) {
+  kit::Fixture f;
+  auto& ads = f.simulatedAds();
+  ads.options() = engine::SimulatedAds::NoInventory();
+  Answers answers[3];
+  const AdKind kinds[] = {AdKind::kInterstitial, AdKind::kRewarded, AdKind::kRewardedInterstitial};
+  for (int i = 0; i < 3; ++i)
+    LoadInto(ads, kinds[i], answers[i]);
+  std::vector<std::string> heard;
+  engine::AdNetworkListener listener;
+  listener.loaded = [&](const std::string& p) { heard.push_back("loaded " + p); };
+  listener.failedToLoad = [&](const std::string& p, const std::string& error, const std::string&) {
+    heard.push_back(error + " " + p);
+  };
+  listener.showFailed = [&](const std::string& p, const std::string&, const std::string&) {
+    heard.push_back("show failed " + p);
+  };
+  listener.showStarted = [&](const std::string& p) { heard.push_back("started " + p); };
+  ads.Initialize("game", false, Flags(), listener);
+  ads.Load("Rewarded", Flags());
+  f.RunFor(1);
+  ads.Show("Rewarded", Flags());
+  f.RunFor(1);
+  for (const Answers& a : answers) {
+    EXPECT_EQ(a.answers, 1);
+    EXPECT_FALSE(a.ad);
+    ASSERT_TRUE(a.error);
+    EXPECT_NE(a.error->message.find("No fill"), std::string::npos) << a.error->message;
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"NO_FILL Rewarded", "show failed Rewarded"}));
+  EXPECT_FALSE(ads.cardShown());
+  EXPECT_EQ(ads.consentStatus(), engine::ConsentStatus::kNotRequired);
 }
 
 TEST(SimulatedAds, OfflineEveryLoadFails) {

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   libsdl2-dev libstb-dev librsvg2-bin sox fonts-sil-andika
   xvfb xauth xdotool
-  emscripten node-acorn lame woff2
+  emscripten node-acorn lame woff2 nodejs
   chromium
   aapt android-framework-res zipalign apksigner libsmali-java dexdump enjarify
   openjdk-17-jdk-headless python3 zip unzip

@@ -8,6 +8,7 @@
 #include "platform/input/screen_point.h"
 #include "platform/render/draw_list_builder.h"
 #include "platform/render/letterbox.h"
+#include "platform/ui/text.h"
 #include "scenes/build_list.h"
 
 namespace web {
@@ -96,6 +97,13 @@ std::optional<engine::Vec2> WebHost::Locate(std::string_view path, engine::Vec2 
   if (!object || !object->activeInHierarchy()) return std::nullopt;
   const engine::Letterbox box = engine::Letterbox::Fit(engine::Engine::kScreenSize, cssSize);
   return box.DesignToWindow(engine::ScreenPointOf(*engine_, *object));
+}
+
+std::string WebHost::TextOf(std::string_view path) const {
+  const engine::GameObject* object = engine_->Find(path);
+  if (!object || !object->activeInHierarchy()) return {};
+  const auto* text = object->GetComponent<engine::Text>();
+  return text ? text->text : std::string();
 }
 
 const std::string& WebHost::sceneName() const {

@@ -39,6 +39,9 @@ class WebHost {
   void Back();
   // Where a finger would touch the named active object, in CSS pixels; for the page's test hook.
   std::optional<engine::Vec2> Locate(std::string_view path, engine::Vec2 cssSize) const;
+  // The words the named active object shows, empty when it shows none; for the test hook, which
+  // reads the parents' gate's question as a grown-up does.
+  std::string TextOf(std::string_view path) const;
   const std::string& sceneName() const;
 
  private:

@@ -55,6 +55,13 @@ EMSCRIPTEN_KEEPALIVE int tk_locate(const char* path, float cssWidth, float cssHe
   return 1;
 }
 
+// The words the named active object shows (empty if none), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tk_text(const char* path) {
+  static std::string shown;
+  shown = Game() ? Game()->TextOf(path) : std::string();
+  return shown.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tk_scene() {
   return Game() ? Game()->sceneName().c_str() : "";
 }

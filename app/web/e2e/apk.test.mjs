@@ -167,9 +167,12 @@ describe('the Android package, phone 844×390, touch, at the shell\'s origin', (
     await page.evaluate(() => window.tinyKitchenShell.resume());
     await page.waitForFunction(() => window.tinyKitchenTest.sound() === 'running');
 
+    // Both the video and the Wi-Fi settings wait for a grown-up's answer at the parents' gate.
     await kitchen.tapObject(finger, 'WatchVideoButton');
+    await kitchen.answerGate(finger);
     await page.waitForFunction(() => window.tinyKitchenTest.locate('RetryInternetButton') !== null);
     await kitchen.tapObject(finger, 'RetryInternetButton');
+    await kitchen.answerGate(finger);
     await page.waitForFunction(() => window.shellCalls.some(([what]) => what === 'call'));
     const calls = (await shellCalls(page)).filter(([what]) => what === 'call');
     assert.deepEqual(calls, [['call', 'android.app.Activity', 'runOnUiThread', kWifiArgs]]);

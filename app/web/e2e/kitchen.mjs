@@ -198,6 +198,47 @@ export async function tapObject(finger, objectPath) {
   await finger.tap(await pointOf(finger.page, objectPath));
 }
 
+// Answers the parents' gate as a grown-up does: reads its question off the screen ("What is seven
+// times three?"), works it out and taps the answer's digits, then OK.
+export async function answerGate(finger) {
+  const page = finger.page;
+  await page.waitForFunction(() => window.tinyKitchenTest.text('ParentsGateQuestion') !== '');
+  const question = await page.evaluate(() => window.tinyKitchenTest.text('ParentsGateQuestion'));
+  const answer = workOut(question);
+  assert.ok(answer !== null, `a question a grown-up can answer: "${question}"`);
+  await waitFrames(page, 30); // the card pops in
+  for (const digit of String(answer)) await tapObject(finger, `ParentsGateKey${digit}`);
+  await tapObject(finger, 'ParentsGateOkKey');
+}
+
+const kUnits = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+  'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
+const kTens = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+
+// "What is A plus B?" or "What is A times B?", the numbers in words; null for anything else.
+function workOut(question) {
+  const words = question.toLowerCase().split(/[^a-z]+/).filter(Boolean);
+  if (words[0] !== 'what' || words[1] !== 'is') return null;
+  let at = 2;
+  const number = () => {
+    const unit = kUnits.indexOf(words[at]);
+    if (unit >= 0) return (++at, unit);
+    const tens = kTens.indexOf(words[at]);
+    if (tens < 2) return null;
+    ++at;
+    const ones = kUnits.indexOf(words[at]);
+    if (ones >= 1 && ones <= 9) return (++at, tens * 10 + ones);
+    return tens * 10;
+  };
+  const first = number();
+  const op = words[at++];
+  const second = number();
+  if (first === null || second === null || at !== words.length) return null;
+  if (op === 'plus') return first + second;
+  if (op === 'times') return first * second;
+  return null;
+}
+
 // Presses at `from`, slides to `to` a frame at a time over about `frames` frames, rests there
 // a few frames (so that the game's contacts notice what is over what) and lets go.
 export async function dragBetween(finger, from, to, { frames = 36, restFrames = 6 } = {}) {

@@ -9,6 +9,8 @@ export function exposeTestHook(state, live) {
     events: () => state.events.slice(),
     log: () => state.log.slice(),
     locate: (path) => (live.game ? live.game.locate(String(path)) : null),
+    // The words a named active object shows, as a grown-up reads them ("" when none).
+    text: (path) => (live.game ? live.game.text(String(path)) : ''),
     // The sound's context: 'running', 'suspended' (until a touch lets it start, where the browser
     // wants one), or 'none' before the page has made it or where there is no WebAudio.
     sound: () => live.sound?.context?.state ?? 'none',

@@ -104,6 +104,7 @@ function gameOf(module) {
     pointer: (kind, x, y, width, height) => module._tk_pointer(kind, x, y, width, height),
     back: () => module._tk_back(),
     scene: () => module.UTF8ToString(module._tk_scene()),
+    text: (path) => withString(path, (p) => module.UTF8ToString(module._tk_text(p))),
     locate: (path) => {
       const box = cssSize();
       const found = withString(path, (p) => module._tk_locate(p, box.width, box.height, point));

@@ -4,6 +4,7 @@
 #include "ads/show_ad.h"
 #include "core/feedback/pop.h"
 #include "core/game_manager.h"
+#include "core/sound/sound_groups.h"
 #include "platform/core/weak_call.h"
 #include "platform/engine.h"
 
@@ -22,7 +23,7 @@ void RewardedCoins::Watch() {
 void RewardedCoins::Grant() {
   if (auto* facade = gameObject().GetComponent<showAD>()) facade->rewardInt();
   GameManager::AddDollars(coins);
-  if (RewardSound) RewardSound->Play();
+  sound::Play(RewardSound);
   if (RewardLabel) ShowForAMoment(*RewardLabel);
 }
 

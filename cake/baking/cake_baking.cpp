@@ -43,16 +43,6 @@ SoundManagerUnicorn* Sounds() {
   return SoundManagerUnicorn::instance.get();
 }
 
-void Play(SoundManagerUnicorn::Source SoundManagerUnicorn::*source) {
-  if (SoundManagerUnicorn* sounds = Sounds()) sound::Play(sounds->*source);
-}
-
-void Stop(SoundManagerUnicorn::Source SoundManagerUnicorn::*source) {
-  if (SoundManagerUnicorn* sounds = Sounds(); sounds && (sounds->*source)) {
-    (sounds->*source)->Stop();
-  }
-}
-
 engine::GameObject* ChildOf(engine::GameObject* parent, size_t index) {
   return parent && index < parent->childCount() ? parent->GetChild(index) : nullptr;
 }
@@ -71,7 +61,7 @@ void Pop(engine::GameObject* object) {
 
 void CakeBaking::Start() {
   engine().analytics().LogEvent("UnicornCakeBaking");
-  Play(&SoundManagerUnicorn::bgsound2);
+  sound::Play(&SoundManagerUnicorn::bgsound2);
   ShowPictures();
   StartRoutine(IntroduceOven());
 }
@@ -105,7 +95,7 @@ engine::Routine CakeBaking::IntroduceOven() {
 
 void CakeBaking::BakeTheCake() {
   scene_data::SetShown(ind_1.get(), false);
-  Play(&SoundManagerUnicorn::ovenHeatingsound);
+  sound::Play(&SoundManagerUnicorn::ovenHeatingsound);
   scene_data::SetShown(ovenDoorClose.get(), true);
   scene_data::SetShown(ovenDoorOpen.get(), false);
   engine::TweenManager& tweens = engine().tweens();
@@ -147,7 +137,7 @@ void CakeBaking::BarFilled() {
   }
   scene_data::SetShown(cakeDragOutInd.get(), true);
   SetDoorButtonOn(true);
-  Play(&SoundManagerUnicorn::ovenENDsound);
+  sound::Play(&SoundManagerUnicorn::ovenENDsound);
   scene_data::SetShown(ind_2.get(), true);
 }
 
@@ -275,6 +265,6 @@ void CakeBaking::HolderTurned() {
 }
 
 void CakeBaking::CakeBurnt() {
-  Stop(&SoundManagerUnicorn::ovenHeatingsound);
-  Play(&SoundManagerUnicorn::burningSound);
+  sound::Stop(&SoundManagerUnicorn::ovenHeatingsound);
+  sound::Play(&SoundManagerUnicorn::burningSound);
 }

@@ -99,10 +99,8 @@ unicorn::SoundManagerUnicorn* Sounds() {
 void PlayEnterSound(engine::Engine& engine, size_t entry) {
   unicorn::SoundManagerUnicorn* sounds = Sounds();
   if (!sounds) return;
-  if (engine::AudioSource* source = scene_data::EntryAt(
-          engine, sounds->list_enter_sounds, static_cast<int64_t>(entry), "list_enter_sounds")) {
-    source->Play();
-  }
+  sound::Play(scene_data::EntryAt(engine, sounds->list_enter_sounds, static_cast<int64_t>(entry),
+                                  "list_enter_sounds"));
 }
 
 void ShowImage(engine::Image& image, const std::string& picture, bool nativeSize) {

@@ -113,7 +113,7 @@ void ParentsGate::Submit() {
     if (pass) pass();
     return;
   }
-  if (wrongSound) wrongSound->Play();
+  sound::Play(wrongSound);
   if (++wrongAnswers_ >= kWrongAnswersToClose) {
     Shut();
     return;

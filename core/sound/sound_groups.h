@@ -21,8 +21,22 @@ void PlayRandom(engine::Engine& engine, const std::vector<engine::Ref<T>>& group
   if (T* member = group[static_cast<size_t>(index)].get()) member->Play();
 }
 
-inline void Play(const engine::Ref<engine::AudioSource>& source) {
+inline void Play(engine::AudioSource* source) {
   if (source) source->Play();
+}
+inline void Play(const engine::Ref<engine::AudioSource>& source) {
+  Play(source.get());
+}
+
+// A clip that runs while something lasts (a roll, a grating, a stir): started when `on` and not
+// yet running, so it is never restarted, and stopped when not.
+inline void KeepPlaying(engine::AudioSource* source, bool on) {
+  if (!source) return;
+  if (!on) {
+    if (source->isPlaying()) source->Stop();
+  } else if (!source->isPlaying()) {
+    source->Play();
+  }
 }
 
 inline void StopAll(const Sources& sources) {

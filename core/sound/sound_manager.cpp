@@ -110,3 +110,21 @@ void SoundManagerUnicorn::StopAll_LoopingSounds() {
 }
 
 }  // namespace unicorn
+
+namespace sound {
+
+void Play(SoundManager::Source SoundManager::*clip) {
+  if (SoundManager* sounds = SoundManager::instance.get()) Play(sounds->*clip);
+}
+
+void Play(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*clip) {
+  if (auto* sounds = unicorn::SoundManagerUnicorn::instance.get()) Play(sounds->*clip);
+}
+
+void Stop(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*clip) {
+  if (auto* sounds = unicorn::SoundManagerUnicorn::instance.get(); sounds && (sounds->*clip)) {
+    (sounds->*clip)->Stop();
+  }
+}
+
+}  // namespace sound

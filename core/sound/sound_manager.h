@@ -76,3 +76,10 @@ class SoundManagerUnicorn : public engine::Behaviour<SoundManagerUnicorn> {
 };
 
 }  // namespace unicorn
+
+namespace sound {
+// A clip of the scene's sound manager, by its field, when the scene has a manager of that mode.
+void Play(SoundManager::Source SoundManager::*clip);
+void Play(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*clip);
+void Stop(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*clip);
+}  // namespace sound

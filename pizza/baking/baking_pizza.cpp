@@ -67,10 +67,6 @@ void SetUsable(engine::GameObject* object, bool usable) {
   if (auto* image = object->GetComponent<engine::Image>()) image->color = usable ? kUsable : kSpent;
 }
 
-void Play(SoundManager::Source SoundManager::*source) {
-  if (SoundManager::instance) sound::Play(SoundManager::instance.get()->*source);
-}
-
 void PlayApplySound() {
   if (SoundManager::instance) SoundManager::instance->PlayApplySound();
 }
@@ -86,7 +82,7 @@ void BakingPizza::Start() {
   scene_data::ShowPicture(pizza.get(), PictureOfShape(shapeSp, "shapeSp"));
   scene_data::ShowPicture(ketchupObj.get(), PictureOfShape(ketchupSp, "ketchupSp"));
   ShowToppings();
-  Play(&SoundManager::bg_4);
+  sound::Play(&SoundManager::bg_4);
   engine().analytics().LogEvent("BakingPizzaScene_Start");
 }
 
@@ -158,7 +154,7 @@ void BakingPizza::TrayOut() {
 }
 
 void BakingPizza::OvenOn() {
-  Play(&SoundManager::lamp_on_off);
+  sound::Play(&SoundManager::lamp_on_off);
   SetUsable(OnBtn.get(), false);
   scene_data::SetShown(ovenCover.get(), true);
   scene_data::SetShown(HandIndicator3.get(), false);
@@ -166,7 +162,7 @@ void BakingPizza::OvenOn() {
 }
 
 engine::Routine BakingPizza::BakeTheCake() {
-  Play(&SoundManager::oven_sound);
+  sound::Play(&SoundManager::oven_sound);
   if (smoke) smoke->Play();
   if (fillBar) {
     engine()
@@ -189,7 +185,7 @@ engine::Routine BakingPizza::BakeTheCake() {
   if (SoundManager::instance && SoundManager::instance->oven_sound) {
     SoundManager::instance->oven_sound->Stop();
   }
-  Play(&SoundManager::oven_completed_sound);
+  sound::Play(&SoundManager::oven_completed_sound);
 }
 
 void BakingPizza::BarFilled() {
@@ -203,7 +199,7 @@ void BakingPizza::BarFilled() {
 
 void BakingPizza::OvenOff() {
   offPressed_ = true;
-  Play(&SoundManager::lamp_on_off);
+  sound::Play(&SoundManager::lamp_on_off);
   SetUsable(OffBtn.get(), false);
   scene_data::SetShown(HandIndicator4.get(), false);
   scene_data::SetShown(HandIndicator5.get(), true);

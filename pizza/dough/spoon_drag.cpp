@@ -131,6 +131,5 @@ void SpoonDrag::Stir() {
   }
   // 32-bit steps, as the layers have always shrunk: about 0.01 after 33, then -0.02 for good.
   if (dec_scale > 0) dec_scale -= kShrinkPerFrame;
-  engine::AudioSource* sound = MixingSound();
-  if (sound && !sound->isPlaying()) sound->Play();
+  sound::KeepPlaying(MixingSound(), true);
 }

@@ -61,10 +61,8 @@ void RollerDrag::Update() {
   if (!PlacementChanged()) return;
   SetRolling(true);
   NotePlacement();
-  if (SoundManager::instance) {
-    auto& sound = SoundManager::instance->roll_dough_sound;
-    if (sound && !sound->isPlaying()) sound->Play();
-  }
+  if (SoundManager::instance)
+    sound::KeepPlaying(SoundManager::instance->roll_dough_sound.get(), true);
 }
 
 void RollerDrag::SetRolling(bool on) {

@@ -85,13 +85,7 @@ bool ShopingScene::CashCoversNothing() const {
 
 void ShopingScene::SetArrowSound(bool playing) {
   SoundManager* sounds = Sounds();
-  engine::AudioSource* cart = sounds ? sounds->cart_sound.get() : nullptr;
-  if (!cart) return;
-  if (!playing) {
-    if (cart->isPlaying()) cart->Stop();
-  } else if (!cart->isPlaying()) {
-    cart->Play();
-  }
+  sound::KeepPlaying(sounds ? sounds->cart_sound.get() : nullptr, playing);
 }
 
 void ShopingScene::SlideShelfTo(const engine::Ref<engine::GameObject>& marker,

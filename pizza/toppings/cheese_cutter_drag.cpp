@@ -71,12 +71,6 @@ void CheeseCutterDrag::SetGrating(bool grating) {
       falling->Play();
     }
   }
-  engine::AudioSource* sound =
-      SoundManager::instance ? SoundManager::instance->tissue_sound.get() : nullptr;
-  if (!sound) return;
-  if (!grating) {
-    sound->Stop();
-  } else if (!sound->isPlaying()) {
-    sound->Play();
-  }
+  sound::KeepPlaying(SoundManager::instance ? SoundManager::instance->tissue_sound.get() : nullptr,
+                     grating);
 }

@@ -42,8 +42,13 @@ void HintOnWait::Update() {
 HintOnWait& HintWhileTouchable(engine::GameObject& control, engine::GameObject& hint) {
   auto& again = control.AddComponent<HintOnWait>();
   again.hint = hint;
-  again.progress = [area = engine::Ref<engine::TouchArea>(
-                        *control.GetComponent<engine::TouchArea>())]() -> std::optional<double> {
+  auto* touch = control.GetComponent<engine::TouchArea>();
+  if (!touch) {
+    // Nothing to take, so no step waits for it: the hint shows only when its scene shows it.
+    control.engine().log().Error("hint: '" + control.name() + "' has no touch area to wait on");
+    return again;
+  }
+  again.progress = [area = engine::Ref<engine::TouchArea>(*touch)]() -> std::optional<double> {
     if (!area || !area->enabled() || !area->gameObject().activeInHierarchy()) return std::nullopt;
     return 0.0;
   };

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ads/ads_layout.h"
-#include "core/game_manager.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -24,7 +23,8 @@ namespace names = baking::names;
 namespace {
 
 // Per shape index, in the order of the shape selection's cards.
-constexpr std::array<const char*, 5> kShapeKeys{"round", "square", "heart", "star", "flower"};
+constexpr std::array<const char*, pizza_pieces::kShapeCount> kShapeKeys{"round", "square", "heart",
+                                                                        "star", "flower"};
 
 // --- Geometry, in design pixels from the screen's centre -----------------------------------------
 
@@ -126,22 +126,15 @@ GameObject& HandOn(layout::SceneKit& kit, GameObject& parent, const char* name, 
   return hand;
 }
 
-// The shape the child cut, whose spots the pieces take; the scene's start logs a shape out of
-// range.
-int ChosenShape() {
-  const int shape = GameManager::Instance().selectedShape;
-  return shape >= 0 && shape < pizza_pieces::kShapeCount ? shape : 0;
-}
-
 void LayOutPizza(layout::SceneKit& kit, GameObject& tray, BakingPizza& baking) {
   GameObject& pizza = kit.Picture(tray, names::kPizza, "pizza_base_round", {0, 0}, {480, 480});
   pizza.localScale = {kPizzaScale, kPizzaScale, 1};
   baking.pizza = pizza;
   baking.ketchupObj = kit.Picture(pizza, names::kSauce, "pizza_sauce_round", {0, 0}, {480, 480});
-  baking.UnbakedcheeseObj =
-      kit.Picture(pizza, names::kCheese,
-                  std::string("pizza_cheese_") + kShapeKeys[static_cast<size_t>(ChosenShape())],
-                  {0, 0}, {480, 480});
+  baking.UnbakedcheeseObj = kit.Picture(
+      pizza, names::kCheese,
+      std::string("pizza_cheese_") + kShapeKeys[static_cast<size_t>(pizza_pieces::ChosenShape())],
+      {0, 0}, {480, 480});
   GameObject& baked =
       kit.Picture(pizza, names::kBakedCheese, "pizza_cheese_baked_round", {0, 0}, {480, 480});
   baked.SetActive(false);
@@ -151,7 +144,8 @@ void LayOutPizza(layout::SceneKit& kit, GameObject& tray, BakingPizza& baking) {
   for (const Topping& topping : kToppings) {
     GameObject& group = kit.engine().CreateObject(topping.name, &pizza);
     const std::string picture = std::string("topping_") + topping.picture;
-    pizza_pieces::LayPieces(kit, group, picture, ChosenShape(), topping.spots, topping.name);
+    pizza_pieces::LayPieces(kit, group, picture, pizza_pieces::ChosenShape(), topping.spots,
+                            topping.name);
     group.SetActive(false);
     baking.*topping.group = group;
     if (topping.other) others.*topping.other = group;

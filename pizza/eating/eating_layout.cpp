@@ -6,7 +6,6 @@
 
 #include "ads/ads_layout.h"
 #include "core/flow/loading_screen.h"
-#include "core/game_manager.h"
 #include "core/idle/hint_on_wait.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
@@ -167,12 +166,9 @@ void BiteHint(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating) {
   };
 }
 
-// The bite spots of the chosen shape; one out of range is laid as round (the scene logs it).
+// The bite spots of the chosen shape.
 void BiteSpots(layout::SceneKit& kit, GameObject& pizza, EatingScene& eating) {
-  const int shape = GameManager::Instance().selectedShape;
-  const float rimRadius =
-      kRimRadiusOf[shape >= 0 && shape < pizza_pieces::kShapeCount ? static_cast<size_t>(shape)
-                                                                   : 0];
+  const float rimRadius = kRimRadiusOf[static_cast<size_t>(pizza_pieces::ChosenShape())];
   for (int i = 0; i < kRimSpots + kInnerSpots; ++i) {
     const bool rim = i < kRimSpots;
     const Vec2 at = rim ? Around(rimRadius, 90 - 45.0f * static_cast<float>(i))

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/game_manager.h"
 #include "platform/engine.h"
 
 namespace pizza_pieces {
@@ -80,6 +81,11 @@ constexpr std::array<std::array<SpotSet, kSpotSets>, kShapeCount> MakeSpots() {
 constexpr auto kSpots = MakeSpots();
 
 }  // namespace
+
+int ChosenShape() {
+  const int shape = GameManager::Instance().selectedShape;
+  return shape >= 0 && shape < kShapeCount ? shape : 0;
+}
 
 const SpotSet& SpotsOf(engine::Engine& engine, int shape, int set) {
   if (shape < 0 || shape >= kShapeCount) {

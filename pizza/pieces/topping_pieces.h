@@ -28,6 +28,10 @@ struct Spot {
 
 using SpotSet = std::array<Spot, kPiecesPerSet>;
 
+// The shape the child cut, for laying out a scene; one out of range is laid as round (the scene's
+// start logs it).
+int ChosenShape();
+
 // Spot set `set` on shape `shape`; either out of range is logged at error level and read as 0,
 // so that a bad shape or set still lays whole pieces on a round pizza.
 const SpotSet& SpotsOf(engine::Engine& engine, int shape, int set);

@@ -33,7 +33,8 @@ namespace names = toppings::names;
 namespace {
 
 // Per shape index, in the order of the shape selection's cards.
-constexpr std::array<const char*, 5> kShapeKeys{"round", "square", "heart", "star", "flower"};
+constexpr std::array<const char*, pizza_pieces::kShapeCount> kShapeKeys{"round", "square", "heart",
+                                                                        "star", "flower"};
 
 // --- Geometry, in design pixels from the screen's centre -----------------------------------------
 
@@ -109,14 +110,8 @@ std::shared_ptr<engine::AnimationClip> GratingClip() {
   return clip;
 }
 
-// The shape the child cut; one out of range is laid as round (the scene's start logs it).
-int ShapeIndex() {
-  const int shape = GameManager::Instance().selectedShape;
-  return shape >= 0 && static_cast<size_t>(shape) < kShapeKeys.size() ? shape : 0;
-}
-
 std::string ShapeKey() {
-  return kShapeKeys[static_cast<size_t>(ShapeIndex())];
+  return kShapeKeys[static_cast<size_t>(pizza_pieces::ChosenShape())];
 }
 
 void BuildPizza(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition& scene) {
@@ -141,8 +136,8 @@ void BuildPizza(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition& 
     const toppings::ToppingRow& row = toppings::kToppings[i];
     GameObject& pieces =
         kit.engine().CreateObject(std::string(row.name) + names::kOnPizzaSuffix, &pizza);
-    pizza_pieces::LayPieces(kit, pieces, std::string("topping_") + row.picture, ShapeIndex(),
-                            kSlotOf[i], row.name);
+    pizza_pieces::LayPieces(kit, pieces, std::string("topping_") + row.picture,
+                            pizza_pieces::ChosenShape(), kSlotOf[i], row.name);
     pieces.SetActive(false);
     scene.*row.onPizza = pieces;
   }

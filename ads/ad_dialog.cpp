@@ -1,6 +1,6 @@
 #include "ads/ad_dialog.h"
 
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 
 void AdDialog::Close() {
   gameObject().SetActive(false);

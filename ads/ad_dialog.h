@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 
 // A no-internet dialog's own close control.
 class AdDialog : public engine::Behaviour<AdDialog> {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/ads/ad_request.h"
+#include "platform/ad_services/ad_request.h"
 
 // The publisher's ad account values and the audience every ad request declares, in one place.
 // Scene builders copy the ids into ADMobID; the facade builds every request from the flags. These

@@ -5,8 +5,8 @@
 
 #include "ads/ad_settings.h"
 #include "ads/loading_ads.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 using engine::AdKind;
 

@@ -7,7 +7,7 @@
 
 #include "ads/ad_call.h"
 #include "ads/admob_id.h"
-#include "platform/ads/ad_services.h"
+#include "platform/ad_services/ad_services.h"
 
 // The one component that talks to the ad services: it starts the mobile-ads service and the
 // second ad network, keeps an interstitial, a rewarded video and a rewarded interstitial loaded,

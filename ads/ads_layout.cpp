@@ -15,7 +15,7 @@
 #include "core/gate/parents_gate_layout.h"
 #include "core/idle/popup.h"
 #include "core/layout/press_answer.h"
-#include "platform/core/weak_call.h"
+#include "platform/objects/weak_call.h"
 #include "platform/ui/canvas.h"
 
 namespace ads_layout {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 #include "platform/ui/image.h"
 
 // A loading screen that fills its bar in about 6.7 s of game time and then loads its scene, once.

@@ -1,8 +1,8 @@
 #include "ads/gdpr_manager.h"
 
 #include "ads/ad_settings.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 engine::ConsentInformation* GDPR_Manager::consent() const {
   auto* ads = engine().ads().mobileAds;

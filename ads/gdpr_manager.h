@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/ads/consent_information.h"
-#include "platform/core/component.h"
+#include "platform/ad_services/consent_information.h"
+#include "platform/objects/component.h"
 
 // Asks the consent component, once, whether the player's grown-up must give consent for ads, and
 // shows its form for as long as consent is still required. It shows nothing of its own and does

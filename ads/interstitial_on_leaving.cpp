@@ -1,7 +1,7 @@
 #include "ads/interstitial_on_leaving.h"
 
 #include "ads/show_ad.h"
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 
 void InterstitialOnLeaving::OnEnable() {
   auto* facade = gameObject().GetComponent<showAD>();

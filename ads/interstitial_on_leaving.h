@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 
 // On a scene's way out (its loading screen): when the screen shows, the sibling showAD asks for a
 // callback interstitial. The child has finished what they were doing, the scene loads beneath the

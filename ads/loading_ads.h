@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ads/ad_call.h"
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 #include "platform/routine/routine.h"
 
 // The short overlay before an interstitial: it shows for a second of real time (at once without

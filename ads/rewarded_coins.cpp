@@ -5,8 +5,8 @@
 #include "core/feedback/pop.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_groups.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 namespace {
 constexpr double kLabelSeconds = 2.5;

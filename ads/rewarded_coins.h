@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 #include "platform/routine/routine.h"
 
 // A grown-up's button: watch a rewarded ad for extra coins. The coins come when the ad says the

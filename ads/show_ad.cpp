@@ -1,8 +1,8 @@
 #include "ads/show_ad.h"
 
 #include "ads/ad_call.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 void showAD::showInterstitial() {
   if (auto* ads = engine().FindObjectOfType<AdCall>())

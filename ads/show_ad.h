@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 
 // What scene buttons reach the ads through: each operation finds the live AdCall and does
 // nothing when there is none.

@@ -15,7 +15,7 @@
 #include "platform/headless/built_assets.h"
 #include "platform/headless/headless_host.h"
 #include "platform/render/draw_list_builder.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 
 namespace {
 

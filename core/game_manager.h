@@ -9,7 +9,7 @@ class GameManager {
   static GameManager& Instance();
 
   // The store that the cash operations read and write; bound by the scene layer before any
-  // scene is built (see scenes/build_list.cpp). Held weakly, as this object outlives every
+  // scene is built (see scenes/game_scenes.cpp). Held weakly, as this object outlives every
   // engine: unbound or gone, cash reads as the starting amount and writes are dropped.
   static void BindPreferences(engine::Preferences* store);
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/ref.h"
 #include "platform/engine.h"
+#include "platform/objects/ref.h"
 
 namespace scene_data {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/clone_context.h"
-#include "platform/core/internal/lifecycle.h"
 #include "platform/log/log.h"
+#include "platform/objects/clone_context.h"
+#include "platform/objects/internal/lifecycle.h"
 #include "platform/time/frame_scope.h"
 
 namespace engine {

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ads/ad_services.h"
+#include "platform/ad_services/ad_services.h"
 #include "platform/analytics/analytics.h"
 #include "platform/anim/animation_system.h"
 #include "platform/audio/audio_system.h"
-#include "platform/core/game_object.h"
 #include "platform/input/contacts.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
+#include "platform/objects/game_object.h"
 #include "platform/particles/particle_system.h"
 #include "platform/prefs/preferences.h"
 #include "platform/routine/scheduler.h"

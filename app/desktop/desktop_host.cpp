@@ -9,7 +9,7 @@
 #include "app/desktop/desktop_log.h"
 #include "app/desktop/frame_clock.h"
 #include "app/desktop/sdl_window.h"
-#include "platform/ads/simulated_ads.h"
+#include "platform/ad_services/simulated_ads.h"
 #include "platform/analytics/json_lines_analytics_sink.h"
 #include "platform/backends/sdl/render_assets.h"
 #include "platform/backends/sdl/sdl_renderer.h"
@@ -21,7 +21,7 @@
 #include "platform/render/draw_list_builder.h"
 #include "platform/render/file_picture_catalogue.h"
 #include "platform/services/desktop_application.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 
 namespace desktop {
 

@@ -13,10 +13,10 @@
 #include "app/sim/narration.h"
 #include "app/sim/options.h"
 #include "app/sim/stop.h"
-#include "platform/core/ref.h"
 #include "platform/headless/built_assets.h"
 #include "platform/headless/headless_host.h"
 #include "platform/log/log.h"
+#include "platform/objects/ref.h"
 
 namespace sim {
 

@@ -13,7 +13,7 @@
 #include "app/sim/script.h"
 #include "app/sim/session.h"
 #include "platform/prefs/file_io.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 
 namespace sim {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/render/draw_list_builder.h"
 #include "platform/render/letterbox.h"
 #include "platform/ui/text.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 
 namespace web {
 

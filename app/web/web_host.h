@@ -9,7 +9,7 @@
 #include "app/web/browser_canvas.h"
 #include "app/web/local_storage_slot.h"
 #include "app/web/web_audio_backend.h"
-#include "platform/ads/simulated_ads.h"
+#include "platform/ad_services/simulated_ads.h"
 #include "platform/analytics/analytics.h"
 #include "platform/audio/sound_catalogue.h"
 #include "platform/engine.h"

@@ -3,8 +3,8 @@
 #include "cake/baking/cake_baking.h"
 #include "cake/baking/cake_baking_names.h"
 #include "core/sound/sound_manager.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 void CakeBowlDrag::OnPointerDown(const engine::PointerEvent& event) {
   // Picking it up is answered at once, not only when it lands.

@@ -2,7 +2,7 @@
 
 #include "cake/mixing/ingredients_mixing.h"
 #include "core/drag/drag.h"
-#include "platform/core/ref.h"
+#include "platform/objects/ref.h"
 
 namespace mixing {
 

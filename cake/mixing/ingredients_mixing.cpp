@@ -10,9 +10,9 @@
 #include "core/sound/sound_groups.h"
 #include "core/sound/sound_manager.h"
 #include "platform/anim/animator.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
+#include "platform/objects/weak_call.h"
 #include "platform/ui/image.h"
 
 namespace {

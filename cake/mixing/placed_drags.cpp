@@ -6,8 +6,8 @@
 #include "cake/mixing/ingredients_mixing.h"
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/carousel/card_carousel.h"
 
 #include "core/scene_data.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 namespace {
 constexpr engine::Vec3 kHiddenScale{0.3f, 0.3f, 1};

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/math.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/math.h"
+#include "platform/objects/ref.h"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 #include "core/drag/drag.h"
 
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
+#include "platform/objects/weak_call.h"
 
 namespace drag {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/math.h"
-#include "platform/core/transient.h"
 #include "platform/input/pointer_handler.h"
+#include "platform/objects/component.h"
+#include "platform/objects/math.h"
+#include "platform/objects/transient.h"
 #include "platform/ui/ui_event.h"
 
 namespace drag {

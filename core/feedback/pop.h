@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/core/math.h"
+#include "platform/objects/math.h"
 
 namespace engine {
 class GameObject;

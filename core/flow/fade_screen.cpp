@@ -1,7 +1,7 @@
 #include "core/flow/fade_screen.h"
 
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 #include "platform/ui/image.h"
 
 void FadeScreen::Awake() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 #include "platform/tween/tween_handle.h"
 
 // A full-screen picture that covers the scene; its picture gives the fade its colour. Every scene

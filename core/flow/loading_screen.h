@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 #include "platform/ui/image.h"
 
 // The standard way out of a scene: a full-screen panel whose bar fills while it is shown and

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 
 // A panel that waits for a tap, then shows AdLoadingObject and hides itself half a second later.
 class TapToContinue : public engine::Behaviour<TapToContinue> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 
 // A button that leaves the scene through a loading screen: it shows Loading (which then loads
 // its own scene), plays the click, and covers the screen if the scene has a fade screen.

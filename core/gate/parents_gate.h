@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/audio/audio_source.h"
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 #include "platform/ui/text.h"
 
 namespace engine {

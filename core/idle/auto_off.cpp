@@ -1,6 +1,6 @@
 #include "core/idle/auto_off.h"
 
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 
 void autoOff::OnEnable() {
   StartRoutine(HideLater());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 #include "platform/routine/routine.h"
 
 // Hides its object 2 s of real time after every showing (a message that goes by itself). Hidden

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/layout/scene_opening.h"
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 
 namespace idle {
 

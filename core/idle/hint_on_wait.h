@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 
 namespace idle {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 namespace idle {
 

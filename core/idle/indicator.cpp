@@ -1,7 +1,7 @@
 #include "core/idle/indicator.h"
 
 #include "platform/anim/animator.h"
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 
 namespace idle {
 

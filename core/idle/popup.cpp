@@ -1,7 +1,7 @@
 #include "core/idle/popup.h"
 
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 namespace {
 constexpr float kGrowth = 1.1f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 
 // A pulse: grows by a tenth and back, `time` seconds each way, for as long as the object lives.
 // With consider_own_scale it pulses around the object's own scale; without, around 1.

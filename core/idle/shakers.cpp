@@ -1,7 +1,7 @@
 #include "core/idle/shakers.h"
 
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 
 namespace {
 // One wiggle of the rotation shake: a second, six turns of direction, dying down, so that the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 
 // A jelly wobble of the scale that dies down over 5 s and starts again, for ever.
 class My_Shaker : public engine::Behaviour<My_Shaker> {

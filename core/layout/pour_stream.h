@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/game_object.h"
-#include "platform/core/math.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/math.h"
 #include "platform/particles/particle_effect.h"
 
 namespace layout {

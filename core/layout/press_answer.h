@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/layout/scene_opening.h"
-#include "platform/core/component.h"
-#include "platform/core/game_object.h"
+#include "platform/objects/component.h"
+#include "platform/objects/game_object.h"
 
 namespace layout {
 

@@ -3,8 +3,8 @@
 #include "core/gate/parents_gate.h"
 #include "core/pref_keys.h"
 #include "core/scene_data.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 #include "platform/ui/image.h"
 
 namespace {

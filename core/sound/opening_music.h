@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 
 // Starts the menus' music when its scene starts, in the scenes whose own components play none
 // (the consent and the splashes), so that a child's first seconds in the game are not silent.

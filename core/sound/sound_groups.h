@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/core/ref.h"
 #include "platform/engine.h"
+#include "platform/objects/ref.h"
 #include "platform/particles/particle_effect.h"
 
 namespace sound {

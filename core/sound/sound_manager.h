@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/sound/sound_groups.h"
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 
 // The sound manager of a pizza-mode scene or menu: the scene's music, effects and particle
 // effects, and operations that play a random member of a group. One per scene, reached through

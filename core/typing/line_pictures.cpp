@@ -1,6 +1,6 @@
 #include "core/typing/line_pictures.h"
 
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 
 void LinePictures::Update() {
   if (!text || text->text.empty()) return;

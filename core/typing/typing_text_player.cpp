@@ -5,8 +5,8 @@
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/dough/dough_making.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 #include "platform/ui/image.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 #include "platform/ui/text.h"
 
 // An information dialogue that types its texts letter by letter, with an OK button and a skip

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 
 // The privacy-consent scene: asks once for acceptance of the privacy policy, then lets every
 // later launch pass straight through to the splash.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 
 // The pizza-mode main menu: music, the play button into the mode selection through its loading
 // screen, and the rating, more-games and privacy-policy pages.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 
 // The choice between pizza mode and cake mode, and the way home.
 class ModeSelection : public engine::Behaviour<ModeSelection> {

@@ -2,11 +2,10 @@
 
 #include "core/layout/scene_opening.h"
 #include "core/sound/opening_music.h"
+#include "frontend/splash/bar_splash_to_menu.h"
+#include "frontend/splash/bar_splash_to_next.h"
+#include "frontend/splash/cake_menu_splashes.h"
 #include "frontend/splash/logo_manager.h"
-#include "frontend/splash/splash_scene.h"
-#include "frontend/splash/splash_script.h"
-#include "frontend/splash/splash_unicorn.h"
-#include "frontend/splash/splash_unicorn_new.h"
 
 using layout::GameObject;
 

@@ -11,9 +11,9 @@
 #include "core/sound/sound_manager.h"
 #include "pizza/dough/dough_ingredients.h"
 #include "pizza/dough/spoon_drag.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
+#include "platform/objects/weak_call.h"
 
 namespace {
 

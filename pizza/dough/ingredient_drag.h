@@ -5,7 +5,7 @@
 #include "core/drag/drag.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/dough/dough_making.h"
-#include "platform/core/ref.h"
+#include "platform/objects/ref.h"
 #include "platform/particles/particle_effect.h"
 
 namespace dough {

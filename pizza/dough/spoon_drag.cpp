@@ -5,9 +5,9 @@
 #include "core/sound/sound_manager.h"
 #include "pizza/dough/dough_making.h"
 #include "platform/anim/animator.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
+#include "platform/objects/weak_call.h"
 #include "platform/ui/image.h"
 
 namespace {

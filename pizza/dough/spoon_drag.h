@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/drag/drag.h"
-#include "platform/core/component.h"
-#include "platform/core/math.h"
-#include "platform/core/ref.h"
 #include "platform/input/pointer_handler.h"
+#include "platform/objects/component.h"
+#include "platform/objects/math.h"
+#include "platform/objects/ref.h"
 
 class DoughMaking;
 

@@ -8,8 +8,8 @@
 #include "core/sound/sound_manager.h"
 #include "pizza/eating/eating_toppings.h"
 #include "pizza/eating/tap_to_eat.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 #include "platform/tween/ease.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 #include "platform/particles/particle_effect.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "platform/core/ref.h"
+#include "platform/objects/ref.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
 #include "platform/input/pointer_handler.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 
 class EatingScene;
 

@@ -6,9 +6,9 @@
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/rolling/roller_drag.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
+#include "platform/objects/weak_call.h"
 #include "platform/ui/image.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/drag/drag.h"
-#include "platform/core/math.h"
-#include "platform/core/ref.h"
+#include "platform/objects/math.h"
+#include "platform/objects/ref.h"
 
 class DoughRolling;
 

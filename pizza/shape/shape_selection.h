@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/carousel/card_carousel.h"
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 
 namespace engine {
 class GameObject;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/component.h"
-#include "platform/core/math.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/math.h"
+#include "platform/objects/ref.h"
 
 class ShopingScene;
 

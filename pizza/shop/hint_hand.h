@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 
 // A hint hand: while shown it slides from one object to another, over and over, reading both
 // places afresh on every pass so that it follows things that move (the shelf under the cheese).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/component.h"
 #include "platform/input/pointer_handler.h"
+#include "platform/objects/component.h"
 #include "platform/ui/ui_event.h"
 
 // Reports a finger going down on its object and coming up again, wherever it is lifted: for

@@ -7,8 +7,8 @@
 #include "core/feedback/pop.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
+#include "platform/objects/weak_call.h"
 #include "platform/ui/text.h"
 
 engine::Ref<Shop> Shop::instance;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/drag/drag.h"
-#include "platform/core/ref.h"
+#include "platform/objects/ref.h"
 #include "platform/ui/scroll_view.h"
 
 class ShopingScene;

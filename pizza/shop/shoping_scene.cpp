@@ -13,9 +13,9 @@
 #include "core/sound/sound_manager.h"
 #include "pizza/shop/cart.h"
 #include "pizza/shop/shoping_item.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
+#include "platform/objects/weak_call.h"
 
 namespace {
 

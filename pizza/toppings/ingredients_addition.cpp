@@ -9,9 +9,9 @@
 #include "pizza/toppings/addon_drag.h"
 #include "pizza/toppings/topping_rows.h"
 #include "pizza/toppings/toppings_names.h"
-#include "platform/core/weak_call.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
+#include "platform/objects/weak_call.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/image.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/drag/drag.h"
-#include "platform/core/ref.h"
+#include "platform/objects/ref.h"
 #include "platform/particles/particle_effect.h"
 
 class IngredientsAddition;

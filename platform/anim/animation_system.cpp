@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/animator.h"
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/anim/animation_clip.h"
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
-#include "platform/core/transient.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
+#include "platform/objects/transient.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/core/component.h"
+#include "platform/objects/component.h"
 
 namespace engine {
 

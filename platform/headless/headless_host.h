@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ads/simulated_ads.h"
+#include "platform/ad_services/simulated_ads.h"
 #include "platform/analytics/analytics.h"
 #include "platform/engine.h"
 #include "platform/log/log.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/ref.h"
 #include "platform/input/touch_area.h"
+#include "platform/objects/ref.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/game_object.h"
-#include "platform/core/math.h"
-#include "platform/core/ref.h"
 #include "platform/input/pointer_handler.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/math.h"
+#include "platform/objects/ref.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/math.h"
+#include "platform/objects/math.h"
 
 namespace engine {
 

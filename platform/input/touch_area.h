@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/math.h"
+#include "platform/objects/component.h"
+#include "platform/objects/math.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/component.h"
-#include "platform/core/math.h"
-#include "platform/core/transient.h"
+#include "platform/objects/component.h"
+#include "platform/objects/math.h"
+#include "platform/objects/transient.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/objects/math.h"
 #include "platform/render/render_types.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/core/math.h"
+#include "platform/objects/math.h"
 
 namespace engine {
 

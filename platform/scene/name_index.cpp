@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 
 namespace engine {
 

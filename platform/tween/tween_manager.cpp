@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/time/time.h"
 #include "platform/tween/internal/tween_kinds.h"
 #include "platform/ui/image.h"

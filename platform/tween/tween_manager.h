@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/objects/math.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_handle.h"
 #include "platform/tween/tween_options.h"

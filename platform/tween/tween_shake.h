@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/math.h"
+#include "platform/objects/math.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/ref.h"
-#include "platform/core/weak_call.h"
+#include "platform/objects/ref.h"
+#include "platform/objects/weak_call.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "ads/rewarded_coins.h"
 #include "ads/show_ad.h"
 #include "core/game_manager.h"
-#include "platform/core/weak_call.h"
+#include "platform/objects/weak_call.h"
 #include "tests/ads/ads_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "ads/ad_settings.h"
 #include "ads/admob_ads.h"
 #include "ads/loading_ads.h"
-#include "platform/ads/scripted_ads.h"
-#include "platform/ads/simulated_ads.h"
+#include "platform/ad_services/scripted_ads.h"
+#include "platform/ad_services/simulated_ads.h"
 #include "tests/kit/fixture.h"
 
 namespace kit {

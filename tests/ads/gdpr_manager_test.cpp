@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_settings.h"
-#include "platform/ads/scripted_ads.h"
+#include "platform/ad_services/scripted_ads.h"
 #include "tests/kit/fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/pref_keys.h"
 #include "platform/prefs/preferences.h"
 #include "platform/ui/text.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 #include "tests/kit/game_host.h"
 #include "tests/platform/scratch.h"
 

@@ -9,7 +9,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 #include "tests/kit/game_host.h"
 
 namespace {

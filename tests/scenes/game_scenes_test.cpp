@@ -10,7 +10,7 @@
 #include "platform/input/pointer_handler.h"
 #include "platform/input/touch_area.h"
 #include "platform/ui/graphic.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 #include "tests/kit/game_host.h"
 
 namespace {

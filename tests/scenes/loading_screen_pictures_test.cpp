@@ -12,7 +12,7 @@
 #include "pizza/shop/shop_names.h"
 #include "platform/backends/sdl/offscreen.h"
 #include "platform/render/draw_list_builder.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 #include "tests/kit/game_host.h"
 #include "tests/platform/render/render_test_support.h"
 

@@ -27,7 +27,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 #include "tests/kit/game_host.h"
 #include "tests/platform/scratch.h"
 

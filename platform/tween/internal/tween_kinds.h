@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/core/game_object.h"
+#include "platform/objects/game_object.h"
 #include "platform/tween/internal/tween_record.h"
 #include "platform/tween/tween_shake.h"
 #include "platform/ui/image.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/core/math.h"
-#include "platform/core/object.h"
+#include "platform/objects/math.h"
+#include "platform/objects/object.h"
 #include "platform/time/time.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_options.h"

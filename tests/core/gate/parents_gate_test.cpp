@@ -22,7 +22,7 @@
 #include "platform/services/recording_application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 #include "tests/kit/fixture.h"
 #include "tests/kit/game_host.h"
 

@@ -14,7 +14,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/build_list.h"
+#include "scenes/game_scenes.h"
 #include "tests/kit/game_host.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
 #include "platform/input/pointer_handler.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
 
 namespace workbench {
 

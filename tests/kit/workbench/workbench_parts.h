@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/game_object.h"
 #include "platform/engine.h"
+#include "platform/objects/game_object.h"
 
 namespace workbench {
 

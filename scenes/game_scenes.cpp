@@ -7,6 +7,7 @@
 #include "cake/selection/cake_selection_layout.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
+#include "core/scene_names.h"
 #include "frontend/consent/consent_layout.h"
 #include "frontend/main_menu/main_menu_layout.h"
 #include "frontend/mode_selection/mode_selection_layout.h"
@@ -47,27 +48,27 @@ engine::BuildList GameBuildList() {
   };
   // Build positions 0, 1 and 2 are fixed: consent, splash, pizza-mode main menu. The rest are
   // found by name. docs/scenes.md says which scene is which and how each is reached.
-  add("PrivacyConsent", BuildConsentScene);
-  add("Splash", BuildSplashScene);
-  add("1MainMenu", BuildMainMenuScene);
-  add("ModeSelection", BuildModeSelectionScene);
-  add("2PizzaSelection", BuildPizzaSelectionScene);
-  add("3GroceryShop", BuildShopScene);
-  add("8Toppings", BuildToppingsScene);
-  add("1_MainMenu", BuildWelcomeBackSplash);
-  add("Order", BuildOrderScene);
-  add("2_Selection", BuildCakeSplashNew);
-  add("CakeSelectionUnicorn", BuildCakeSelectionScene);
-  add("MainMenuUnicorn", BuildCakeMainMenuScene);
-  add("CakeSplash", BuildCakeSplash);
-  add("5DoughMaking", BuildDoughMakingScene);
-  add("6ShapeSelection", BuildShapeSelectionScene);
-  add("7DoughRolling", BuildDoughRollingScene);
-  add("9PizzaBaking", BuildPizzaBakingScene);
-  add("10Eating", BuildEatingScene);
-  add("CakeMixing", BuildIngredientsMixingScene);
-  add("CakeBaking", BuildCakeBakingScene);
-  add("CakeDecoration", BuildDecorationScene);
+  add(scene_names::kPrivacyConsent, BuildConsentScene);
+  add(scene_names::kSplash, BuildSplashScene);
+  add(scene_names::kPizzaMainMenu, BuildMainMenuScene);
+  add(scene_names::kModeSelection, BuildModeSelectionScene);
+  add(scene_names::kPizzaSelection, BuildPizzaSelectionScene);
+  add(scene_names::kGroceryShop, BuildShopScene);
+  add(scene_names::kToppings, BuildToppingsScene);
+  add(scene_names::kMenusMainMenu, BuildWelcomeBackSplash);
+  add(scene_names::kOrder, BuildOrderScene);
+  add(scene_names::kMenusSelection, BuildCakeSplashNew);
+  add(scene_names::kCakeSelection, BuildCakeSelectionScene);
+  add(scene_names::kCakeMainMenu, BuildCakeMainMenuScene);
+  add(scene_names::kCakeSplash, BuildCakeSplash);
+  add(scene_names::kDoughMaking, BuildDoughMakingScene);
+  add(scene_names::kShapeSelection, BuildShapeSelectionScene);
+  add(scene_names::kDoughRolling, BuildDoughRollingScene);
+  add(scene_names::kPizzaBaking, BuildPizzaBakingScene);
+  add(scene_names::kEating, BuildEatingScene);
+  add(scene_names::kCakeMixing, BuildIngredientsMixingScene);
+  add(scene_names::kCakeBaking, BuildCakeBakingScene);
+  add(scene_names::kCakeDecoration, BuildDecorationScene);
   return list;
 }
 

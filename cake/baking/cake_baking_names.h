@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include "core/scene_names.h"
 
 // Names of the cake baking scene's objects that code outside the scene looks for.
 namespace cake_baking::names {
 
-inline constexpr const char* kScene = "CakeBaking";
-inline constexpr const char* kNextScene = "CakeDecoration";
-inline constexpr const char* kBackScene = "CakeSelectionUnicorn";
+inline constexpr const char* kScene = scene_names::kCakeBaking;
+inline constexpr const char* kNextScene = scene_names::kCakeDecoration;
+inline constexpr const char* kBackScene = scene_names::kCakeSelection;
 // The bowl lands in the oven on touching it, the knife spreads cream on touching the cake: both
 // are found by these names, exactly.
 inline constexpr const char* kOven = "Oven";

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include "core/scene_names.h"
 
 // Names of the decoration scene's objects that players and tests look for.
 namespace decoration::names {
-inline constexpr const char* kScene = "CakeDecoration";
+inline constexpr const char* kScene = scene_names::kCakeDecoration;
 // A finished cake goes back to the cake selection, where it shows as made and another waits.
-inline constexpr const char* kNextScene = "CakeSelectionUnicorn";
+inline constexpr const char* kNextScene = scene_names::kCakeSelection;
 inline constexpr const char* kCake = "Cake";
 inline constexpr const char* kSubmit = "SubmitButton";
 inline constexpr const char* kBack = "BackButton";

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/scene_names.h"
+
 // Names of the mixing scene's objects that players and tests look for.
 namespace mixing::names {
-inline constexpr const char* kScene = "CakeMixing";
-inline constexpr const char* kNextScene = "CakeBaking";
+inline constexpr const char* kScene = scene_names::kCakeMixing;
+inline constexpr const char* kNextScene = scene_names::kCakeBaking;
 inline constexpr const char* kBowl = "Bowl";  // what every ingredient goes into
 inline constexpr const char* kBowlContent = "BowlContent";
 inline constexpr const char* kFlour = "Flour";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "core/scene_names.h"
 
 // The cakes of cake mode and the names of the cake selection's objects that players and tests
 // look for.
@@ -12,8 +13,8 @@ namespace cake_selection {
 inline constexpr int kCakeCount = 6;
 
 namespace names {
-inline constexpr const char* kScene = "CakeSelectionUnicorn";
-inline constexpr const char* kNextScene = "CakeMixing";
+inline constexpr const char* kScene = scene_names::kCakeSelection;
+inline constexpr const char* kNextScene = scene_names::kCakeMixing;
 inline constexpr const char* kHand = "HandInd";
 inline constexpr const char* kFadingLayer = "FadingLayer";
 inline constexpr const char* kLoading = "LoadingScreen";

@@ -1,5 +1,6 @@
 #include "core/flow/back_button_unicorn.h"
 
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 
@@ -7,8 +8,8 @@ namespace unicorn {
 
 void BackButtonUnicorn::ButtonClicked() {
   if (SoundManagerUnicorn::instance) SoundManagerUnicorn::instance->PlayClickSound();
-  const bool inSelection = engine().sceneName() == "CakeSelectionUnicorn";
-  engine().LoadScene(inSelection ? "ModeSelection" : "CakeSelectionUnicorn");
+  const bool inSelection = engine().sceneName() == scene_names::kCakeSelection;
+  engine().LoadScene(inSelection ? scene_names::kModeSelection : scene_names::kCakeSelection);
 }
 
 }  // namespace unicorn

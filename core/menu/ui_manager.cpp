@@ -2,6 +2,7 @@
 
 #include "core/gate/parents_gate.h"
 #include "core/scene_data.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 
@@ -30,7 +31,7 @@ void UiManager::Click_Back_Btn() {
 void UiManager::LeaveForMainMenu() {
   TrunOffUnnecessarySounds();
   PlayClick();
-  engine().LoadScene("1_MainMenu");
+  engine().LoadScene(scene_names::kMenusMainMenu);
 }
 
 void UiManager::Open_Exit_Dialogue() {

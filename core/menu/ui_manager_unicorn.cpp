@@ -1,6 +1,7 @@
 #include "core/menu/ui_manager_unicorn.h"
 
 #include "core/scene_data.h"
+#include "core/scene_names.h"
 #include "core/settings.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
@@ -21,12 +22,12 @@ void UiManagerUnicorn::TrunOffUnnecessarySounds() {
 
 void UiManagerUnicorn::Click_Home_Btn() {
   PlayClick();
-  engine().LoadScene("1_MainMenu");
+  engine().LoadScene(scene_names::kMenusMainMenu);
   StopFireworks();
 }
 
 void UiManagerUnicorn::Click_Back_Btn() {
-  engine().LoadScene("2_Selection");
+  engine().LoadScene(scene_names::kMenusSelection);
   PlayClick();
   StopFireworks();
 }

@@ -3,6 +3,7 @@
 #include "core/flow/fade_screen.h"
 #include "core/gate/parents_gate.h"
 #include "core/pref_keys.h"
+#include "core/scene_names.h"
 #include "core/settings.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
@@ -57,7 +58,7 @@ void MainMenu::Start() {
 
 void MainMenu::ClickOnPlay() {
   ClickUnicorn();
-  engine().LoadScene("Order");
+  engine().LoadScene(scene_names::kOrder);
 }
 
 void MainMenu::ClickMoreGames() {

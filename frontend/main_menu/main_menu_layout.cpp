@@ -12,6 +12,7 @@
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "core/menu/in_game_menu_layout.h"
+#include "core/scene_names.h"
 #include "core/settings.h"
 #include "frontend/main_menu/main_menu.h"
 
@@ -70,8 +71,8 @@ void BuildMainMenuScene(engine::Engine& engine) {
   GameObject& cakeButton =
       kit.Button(canvas, "CakeMenuButton", "btn_cake_menu", {620, -130}, {240, 240});
   cakeButton.AddComponent<My_Popup>().time = 0.8f;
-  menu.Loading = kit.LoadingPanel("ModeSelection");
-  GameObject& cakeLoading = kit.LoadingPanel("CakeSplash");
+  menu.Loading = kit.LoadingPanel(scene_names::kModeSelection);
+  GameObject& cakeLoading = kit.LoadingPanel(scene_names::kCakeSplash);
   cakeLoading.SetName("CakeLoadingScreen");
   cakeButton.AddComponent<UiButton>().Loading = cakeLoading;
 
@@ -105,7 +106,7 @@ void BuildCakeMainMenuScene(engine::Engine& engine) {
   // The way back from here to the choice of pizza or cake: Home leads to the mode selection
   // through a loading screen of its own, as the pizza menu's cake button leads here.
   GameObject& home = kit.Button(canvas, "HomeButton", "btn_home", {-820, 420}, {180, 180});
-  home.AddComponent<UiButton>().Loading = kit.LoadingPanel("ModeSelection");
+  home.AddComponent<UiButton>().Loading = kit.LoadingPanel(scene_names::kModeSelection);
   layout::AnswerEachPress(home, layout::Mode::kCake);
   layout::AddInGameMenuUnicorn(kit);
   kit.Fade();

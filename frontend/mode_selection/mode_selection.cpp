@@ -1,5 +1,7 @@
 #include "frontend/mode_selection/mode_selection.h"
 
+#include "core/flow/load_scene_after.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 
@@ -10,23 +12,18 @@ void ModeSelection::Start() {
 
 void ModeSelection::Pizza() {
   engine().analytics().LogEvent("PizzaSelect");
-  engine().LoadScene("2PizzaSelection");
+  engine().LoadScene(scene_names::kPizzaSelection);
 }
 
 void ModeSelection::Cake() {
   engine().analytics().LogEvent("CakeSelect");
-  engine().LoadScene("Order");
+  engine().LoadScene(scene_names::kOrder);
 }
 
 void ModeSelection::Home() {
-  StartRoutine(HomeLater());
+  StartRoutine(WaitHome());
 }
 
-engine::Routine ModeSelection::HomeLater() {
-  co_await engine::Wait(0.5);
-  WaitHome();
-}
-
-void ModeSelection::WaitHome() {
-  engine().LoadScene("1MainMenu");
+engine::Routine ModeSelection::WaitHome() {
+  return flow::LoadSceneAfter(engine(), 0.5, scene_names::kPizzaMainMenu);
 }

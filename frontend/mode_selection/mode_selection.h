@@ -10,8 +10,5 @@ class ModeSelection : public engine::Behaviour<ModeSelection> {
   void Cake();
   // Goes home half a second later, unless the scene has been left by then.
   void Home();
-  void WaitHome();
-
- private:
-  engine::Routine HomeLater();
+  engine::Routine WaitHome();
 };

@@ -1,5 +1,6 @@
 #include "frontend/splash/splash_endings.h"
 
+#include "core/scene_names.h"
 #include "platform/engine.h"
 
 namespace splash {
@@ -15,7 +16,7 @@ void FillThenOpenCakeMenu(engine::Component& self, const engine::Ref<engine::Ima
     return;
   }
   engine::Engine* e = &engine;
-  engine.tweens().Fill(*bar, 1, 3).OnComplete([e] { e->LoadScene("MainMenuUnicorn"); });
+  engine.tweens().Fill(*bar, 1, 3).OnComplete([e] { e->LoadScene(scene_names::kCakeMainMenu); });
 }
 
 }  // namespace splash

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/scene_names.h"
+
 // Names of the baking scene's objects that code outside the scene looks for.
 namespace baking::names {
 
-inline constexpr const char* kScene = "9PizzaBaking";
-inline constexpr const char* kNextScene = "10Eating";
+inline constexpr const char* kScene = scene_names::kPizzaBaking;
+inline constexpr const char* kNextScene = scene_names::kEating;
 inline constexpr const char* kOvenButton = "OvenButton";
 inline constexpr const char* kOn = "OnButton";
 inline constexpr const char* kOff = "OffButton";

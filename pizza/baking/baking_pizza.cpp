@@ -3,8 +3,10 @@
 #include <array>
 
 #include "core/flow/fade_screen.h"
+#include "core/flow/load_scene_after.h"
 #include "core/game_manager.h"
 #include "core/scene_data.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 #include "platform/objects/weak_call.h"
@@ -227,6 +229,5 @@ void BakingPizza::Home() {
 }
 
 engine::Routine BakingPizza::WaitHome() {
-  co_await engine::Wait(kHomeDelaySeconds);
-  engine().LoadScene("1MainMenu");
+  return flow::LoadSceneAfter(engine(), kHomeDelaySeconds, scene_names::kPizzaMainMenu);
 }

@@ -7,6 +7,7 @@
 #include "core/flow/fade_screen.h"
 #include "core/flow/load_scene_after.h"
 #include "core/scene_data.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_groups.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/dough/dough_ingredients.h"
@@ -177,5 +178,5 @@ engine::Routine DoughMaking::Leave() {
 }
 
 void DoughMaking::Home() {
-  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelaySeconds, "1MainMenu"));
+  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelaySeconds, scene_names::kPizzaMainMenu));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/scene_names.h"
+
 // Names of the scene's objects that players and tests look for.
 namespace dough::names {
-inline constexpr const char* kScene = "5DoughMaking";
-inline constexpr const char* kNextScene = "6ShapeSelection";
+inline constexpr const char* kScene = scene_names::kDoughMaking;
+inline constexpr const char* kNextScene = scene_names::kShapeSelection;
 inline constexpr const char* kBowl = "Bowl";  // what the ingredients pour into
 inline constexpr const char* kJug = "Jug";
 inline constexpr const char* kOliveOil = "OliveOil";

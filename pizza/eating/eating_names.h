@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/scene_names.h"
+
 // Names of the eating scene's objects that code outside the scene looks for.
 namespace eating::names {
 
-inline constexpr const char* kScene = "10Eating";
-inline constexpr const char* kNextScene = "2PizzaSelection";
-inline constexpr const char* kHomeScene = "ModeSelection";
+inline constexpr const char* kScene = scene_names::kEating;
+inline constexpr const char* kNextScene = scene_names::kPizzaSelection;
+inline constexpr const char* kHomeScene = scene_names::kModeSelection;
 inline constexpr const char* kPizza = "Pizza";
 inline constexpr const char* kSlicesGrid = "SlicesGrid";
 // A panel button per number of cuts: "SliceButton1" … "SliceButton4".

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/flow/load_scene_after.h"
 #include "core/game_manager.h"
 #include "core/pref_keys.h"
 #include "core/scene_data.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/eating/eating_toppings.h"
 #include "pizza/eating/tap_to_eat.h"
@@ -180,6 +182,5 @@ void EatingScene::Home() {
 }
 
 engine::Routine EatingScene::WaitHome() {
-  co_await engine::Wait(kHomeDelaySeconds);
-  engine().LoadScene("ModeSelection");
+  return flow::LoadSceneAfter(engine(), kHomeDelaySeconds, scene_names::kModeSelection);
 }

@@ -4,6 +4,7 @@
 #include "core/flow/load_scene_after.h"
 #include "core/game_manager.h"
 #include "core/scene_data.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/rolling/roller_drag.h"
 #include "platform/engine.h"
@@ -110,5 +111,5 @@ engine::Routine DoughRolling::Leave() {
 }
 
 void DoughRolling::Home() {
-  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelaySeconds, "1MainMenu"));
+  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelaySeconds, scene_names::kPizzaMainMenu));
 }

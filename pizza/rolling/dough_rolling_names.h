@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/scene_names.h"
+
 // Names of the dough rolling's objects that code outside the scene looks for.
 namespace rolling::names {
 
-inline constexpr const char* kScene = "7DoughRolling";
-inline constexpr const char* kNextScene = "8Toppings";
+inline constexpr const char* kScene = scene_names::kDoughRolling;
+inline constexpr const char* kNextScene = scene_names::kToppings;
 inline constexpr const char* kDough = "Dough";
 inline constexpr const char* kPin = "RollingPin";
 inline constexpr const char* kPinHint = "HintHand";

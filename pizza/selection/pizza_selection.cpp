@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/flow/fade_screen.h"
+#include "core/flow/load_scene_after.h"
 #include "core/game_manager.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 
@@ -47,14 +49,9 @@ engine::Routine PizzaSelection::SwitchScene() {
 }
 
 void PizzaSelection::Home() {
-  StartRoutine(HomeLater());
+  StartRoutine(WaitHome());
 }
 
-engine::Routine PizzaSelection::HomeLater() {
-  co_await engine::Wait(kHomeDelaySeconds);
-  WaitHome();
-}
-
-void PizzaSelection::WaitHome() {
-  engine().LoadScene("ModeSelection");
+engine::Routine PizzaSelection::WaitHome() {
+  return flow::LoadSceneAfter(engine(), kHomeDelaySeconds, scene_names::kModeSelection);
 }

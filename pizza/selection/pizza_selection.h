@@ -26,11 +26,10 @@ class PizzaSelection : public engine::Behaviour<PizzaSelection, CardCarousel> {
   void SelectPizza(int n);
   // Goes back to the mode selection 2.5 s later, unless the scene has been left by then.
   void Home();
-  void WaitHome();
+  engine::Routine WaitHome();
   // Forgets the previous pizza: index, shape, cheese choice and every topping.
   void ResetSelection();
 
  private:
   engine::Routine SwitchScene();
-  engine::Routine HomeLater();
 };

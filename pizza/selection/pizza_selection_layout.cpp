@@ -8,6 +8,7 @@
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "core/menu/in_game_menu_layout.h"
+#include "core/scene_names.h"
 #include "pizza/selection/pizza_selection.h"
 #include "platform/ui/button.h"
 
@@ -47,7 +48,7 @@ void BuildPizzaSelectionScene(engine::Engine& engine) {
 
   ads_layout::AddWatchVideoButton(kit, canvas, {740, -330});
 
-  selection.Loading = kit.LoadingPanel("3GroceryShop");
+  selection.Loading = kit.LoadingPanel(scene_names::kGroceryShop);
   layout::AddInGameMenu(kit);
   kit.Fade();
 }

@@ -6,6 +6,7 @@
 #include "core/flow/load_scene_after.h"
 #include "core/game_manager.h"
 #include "core/scene_data.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 
@@ -44,5 +45,5 @@ engine::Routine ShapeSelection::SwitchScene() {
 }
 
 void ShapeSelection::Home() {
-  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelaySeconds, "1MainMenu"));
+  StartRoutine(flow::LoadSceneAfter(engine(), kHomeDelaySeconds, scene_names::kPizzaMainMenu));
 }

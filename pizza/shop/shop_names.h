@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/scene_names.h"
+
 // Names of the scene's objects that players and tests look for.
 namespace shop::names {
-inline constexpr const char* kScene = "3GroceryShop";
-inline constexpr const char* kNextScene = "5DoughMaking";
+inline constexpr const char* kScene = scene_names::kGroceryShop;
+inline constexpr const char* kNextScene = scene_names::kDoughMaking;
 inline constexpr const char* kShelf = "Shelf";
 inline constexpr const char* kShelfContent = "ShelfContent";
 inline constexpr const char* kCart = "Cart";

@@ -10,6 +10,7 @@
 #include "core/pref_keys.h"
 #include "core/saturating.h"
 #include "core/scene_data.h"
+#include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/shop/cart.h"
 #include "pizza/shop/shoping_item.h"
@@ -26,7 +27,7 @@ constexpr float kScanSeconds = 2, kScannerRestSeconds = 1;
 constexpr engine::Vec3 kDialogPeak{1.2f, 1.2f, 1};
 constexpr float kDialogPopSeconds = 0.3f;
 constexpr double kHomeDelay = 2.5;
-constexpr const char* kHomeScene = "1MainMenu";
+constexpr const char* kHomeScene = scene_names::kPizzaMainMenu;
 // How far, in world units (about a tenth of a design pixel), the shelf must lie inside an end for
 // an arrow to lead anywhere: the scroll view's float sums need not land on the marker exactly.
 constexpr float kEndTolerance = 1e-3f;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/flow/load_scene_after.h"
 #include "core/scene_data.h"
 #include "core/sound/sound_groups.h"
 #include "core/sound/sound_manager.h"
@@ -209,6 +210,5 @@ void IngredientsAddition::Home() {
 }
 
 engine::Routine IngredientsAddition::WaitHome() {
-  co_await engine::Wait(kHomeDelaySeconds);
-  engine().LoadScene(toppings::names::kHomeScene);
+  return flow::LoadSceneAfter(engine(), kHomeDelaySeconds, toppings::names::kHomeScene);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/scene_names.h"
+
 // Names of the scene's objects that players and tests look for.
 namespace toppings::names {
-inline constexpr const char* kScene = "8Toppings";
-inline constexpr const char* kNextScene = "9PizzaBaking";
-inline constexpr const char* kHomeScene = "1MainMenu";
+inline constexpr const char* kScene = scene_names::kToppings;
+inline constexpr const char* kNextScene = scene_names::kPizzaBaking;
+inline constexpr const char* kHomeScene = scene_names::kPizzaMainMenu;
 // The pizza's trigger area: only an object of this name counts as the pizza.
 inline constexpr const char* kPizza = "PizzaDough";
 inline constexpr const char* kSauceLayer = "SauceLayer";

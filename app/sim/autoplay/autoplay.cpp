@@ -6,6 +6,7 @@
 
 #include "app/sim/autoplay/player.h"
 #include "app/sim/session.h"
+#include "core/scene_names.h"
 
 namespace sim {
 
@@ -26,13 +27,13 @@ std::vector<Goal> GoalsOf(const AutoplayOptions& options) {
   std::vector<Goal> one;
   // A pizza is done when the child has eaten it and is back at the pizzas for the next one.
   if (options.mode != AutoplayOptions::Mode::kCake) {
-    one.push_back({"10Eating", false});
-    one.push_back({"2PizzaSelection", false});
+    one.push_back({scene_names::kEating, false});
+    one.push_back({scene_names::kPizzaSelection, false});
   }
   // A cake is done when it has been decorated and judged and the child is back at the cakes.
   if (options.mode != AutoplayOptions::Mode::kPizza) {
-    one.push_back({"CakeDecoration", true});
-    one.push_back({"CakeSelectionUnicorn", true});
+    one.push_back({scene_names::kCakeDecoration, true});
+    one.push_back({scene_names::kCakeSelection, true});
   }
   std::vector<Goal> all;
   for (int round = 0; round < options.rounds.value_or(1); ++round) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/scene_names.h"
 #include "platform/input/input.h"
 
 namespace sim::autoplay {
@@ -13,8 +14,8 @@ double Player::sceneSeconds() const {
 
 void Player::SceneLoaded() {
   const std::string& scene = host_.engine().sceneName();
-  if (scene == "2PizzaSelection") ++pizzaRoundsEntered_;
-  if (scene == "CakeSelectionUnicorn") ++cakeRoundsEntered_;
+  if (scene == scene_names::kPizzaSelection) ++pizzaRoundsEntered_;
+  if (scene == scene_names::kCakeSelection) ++cakeRoundsEntered_;
   sceneStart_ = host_.engine().time().time;
   lastStepAt_ = sceneStart_;
   done_.clear();

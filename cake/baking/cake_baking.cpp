@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/idle/popup.h"
 #include "core/scene_data.h"
+#include "core/sound/sound_groups.h"
 #include "core/sound/sound_manager.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
@@ -155,7 +156,7 @@ void CakeBaking::TapOnOvenToStop() {
   scene_data::SetShown(ind_2.get(), false);
   if (SoundManagerUnicorn* sounds = Sounds()) {
     sounds->PlayClickSound();
-    if (sounds->ovenHeatingsound) sounds->ovenHeatingsound->Stop();
+    sound::Stop(sounds->ovenHeatingsound.get());
     sounds->PlayConfeti_Par();
     sounds->PlayParticleSound();
   }

@@ -211,7 +211,7 @@ engine::Routine IngredientsMixing::BeetTheMixture() {
   co_await engine::Wait(kBatterFadeSeconds);
   SetAnimating(whisk(), false);
   SetAnimating(mixingLayer.get(), false);
-  if ((sounds = Sounds::instance.get()) && sounds->beaterSound) sounds->beaterSound->Stop();
+  sound::Stop(&Sounds::beaterSound);
   co_await engine::Wait(1);
   if ((sounds = Sounds::instance.get())) sounds->PlayAppreciationSound();
   co_await engine::Wait(2.5);

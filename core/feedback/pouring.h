@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sound/sound_groups.h"
 #include "core/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_effect.h"
@@ -20,11 +21,10 @@ void SetPouring(engine::ParticleEffect* stream, typename Manager::Source Manager
   }
   Manager* sounds = Manager::instance.get();
   engine::AudioSource* source = sounds ? (sounds->*sound).get() : nullptr;
-  if (!source) return;
   if (pouring) {
-    source->Play();
+    sound::Play(source);
   } else {
-    source->Stop();
+    sound::Stop(source);
   }
 }
 

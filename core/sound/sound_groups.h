@@ -27,6 +27,9 @@ inline void Play(engine::AudioSource* source) {
 inline void Play(const engine::Ref<engine::AudioSource>& source) {
   Play(source.get());
 }
+inline void Stop(engine::AudioSource* source) {
+  if (source) source->Stop();
+}
 
 // A clip that runs while something lasts (a roll, a grating, a stir): started when `on` and not
 // yet running, so it is never restarted, and stopped when not.
@@ -41,7 +44,7 @@ inline void KeepPlaying(engine::AudioSource* source, bool on) {
 
 inline void StopAll(const Sources& sources) {
   for (const auto& source : sources) {
-    if (source) source->Stop();
+    Stop(source.get());
   }
 }
 

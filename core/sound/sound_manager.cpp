@@ -1,4 +1,5 @@
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_groups.h"
 
 #include "core/sound/player_choices.h"
 
@@ -121,10 +122,12 @@ void Play(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*cl
   if (auto* sounds = unicorn::SoundManagerUnicorn::instance.get()) Play(sounds->*clip);
 }
 
+void Stop(SoundManager::Source SoundManager::*clip) {
+  if (SoundManager* sounds = SoundManager::instance.get()) Stop((sounds->*clip).get());
+}
+
 void Stop(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*clip) {
-  if (auto* sounds = unicorn::SoundManagerUnicorn::instance.get(); sounds && (sounds->*clip)) {
-    (sounds->*clip)->Stop();
-  }
+  if (auto* sounds = unicorn::SoundManagerUnicorn::instance.get()) Stop((sounds->*clip).get());
 }
 
 }  // namespace sound

@@ -81,5 +81,6 @@ namespace sound {
 // A clip of the scene's sound manager, by its field, when the scene has a manager of that mode.
 void Play(SoundManager::Source SoundManager::*clip);
 void Play(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*clip);
+void Stop(SoundManager::Source SoundManager::*clip);
 void Stop(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*clip);
 }  // namespace sound

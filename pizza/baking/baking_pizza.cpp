@@ -184,9 +184,7 @@ engine::Routine BakingPizza::BakeTheCake() {
   GivePiecesPicture(peproniObj.get(), bakedPeproniSp);
   GivePiecesPicture(mushroomObj.get(), bakeMushroomSp);
   SetUsable(OffBtn.get(), true);
-  if (SoundManager::instance && SoundManager::instance->oven_sound) {
-    SoundManager::instance->oven_sound->Stop();
-  }
+  sound::Stop(&SoundManager::oven_sound);
   sound::Play(&SoundManager::oven_completed_sound);
 }
 

@@ -155,14 +155,13 @@ void DoughMaking::MixingCompleted() {
   }
   StartRoutine(Leave());
   if (SoundManager* sounds = SoundManager::instance.get()) {
-    if (sounds->doughMixing) sounds->doughMixing->Stop();
+    sound::Stop(sounds->doughMixing.get());
     sounds->PlayFireworkds_Par();
   }
 }
 
 void DoughMaking::SpoonLeft() {
-  if (SoundManager* sounds = SoundManager::instance.get(); sounds && sounds->doughMixing)
-    sounds->doughMixing->Stop();
+  sound::Stop(&SoundManager::doughMixing);
 }
 
 engine::Routine DoughMaking::Leave() {

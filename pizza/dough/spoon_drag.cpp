@@ -88,7 +88,7 @@ void SpoonDrag::OnPointerUp(const engine::PointerEvent& /*event*/) {
         .OnComplete(engine::WeakCall(*this, &SpoonDrag::ReturnLanded));
   }
   is_down = false;
-  if (engine::AudioSource* mixing = MixingSound()) mixing->Stop();
+  sound::Stop(MixingSound());
 }
 
 void SpoonDrag::ReturnLanded() {

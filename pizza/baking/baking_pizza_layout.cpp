@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/ads_layout.h"
+#include "core/idle/hint_hand.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
@@ -12,7 +13,6 @@
 #include "pizza/baking/baking_pizza.h"
 #include "pizza/baking/round_pizza.h"
 #include "pizza/pieces/topping_pieces.h"
-#include "pizza/shop/hint_hand.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/ui/button.h"
 

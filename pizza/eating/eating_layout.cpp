@@ -6,6 +6,7 @@
 
 #include "ads/ads_layout.h"
 #include "core/flow/loading_screen.h"
+#include "core/idle/hint_hand.h"
 #include "core/idle/hint_on_wait.h"
 #include "core/layout/press_answer.h"
 #include "core/layout/scene_kit.h"
@@ -16,7 +17,6 @@
 #include "pizza/eating/eating_toppings.h"
 #include "pizza/eating/tap_to_eat.h"
 #include "pizza/pieces/topping_pieces.h"
-#include "pizza/shop/hint_hand.h"
 #include "platform/input/touch_area.h"
 #include "platform/particles/particle_effect.h"
 

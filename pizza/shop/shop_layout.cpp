@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "core/idle/hint_hand.h"
 #include "core/idle/spin.h"
 #include "core/layout/scene_kit.h"
 #include "core/layout/scene_opening.h"
 #include "core/menu/in_game_menu_layout.h"
 #include "core/pref_keys.h"
 #include "pizza/shop/cart.h"
-#include "pizza/shop/hint_hand.h"
 #include "pizza/shop/press_and_hold.h"
 #include "pizza/shop/shelf_arrow.h"
 #include "pizza/shop/shop.h"

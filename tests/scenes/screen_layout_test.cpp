@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/sim/simulator.h"
+#include "core/idle/hint_hand.h"
 #include "core/idle/indicator.h"
-#include "pizza/shop/hint_hand.h"
 #include "platform/backends/sdl/font_atlas.h"
 #include "platform/backends/sdl/render_assets.h"
 #include "platform/input/pointer_handler.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pizza/shop/hint_hand.h"
+#include "core/idle/hint_hand.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "pizza/shop/hint_hand.h"
+#include "core/idle/hint_hand.h"
 
 #include "platform/engine.h"
 

@@ -4,14 +4,12 @@
 
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
-#include "pizza/dough/dough_making.h"
 #include "platform/engine.h"
 #include "platform/objects/weak_call.h"
 #include "platform/ui/image.h"
 
 namespace {
 
-constexpr const char* kDoughMakingScene = "5DoughMaking";
 constexpr engine::Vec3 kPeak{1.2f, 1.2f, 1};
 constexpr engine::Vec3 kShrunk{0.3f, 0.3f, 1};
 constexpr engine::Vec3 kRest{1, 1, 1};
@@ -123,10 +121,5 @@ void TypingTextPlayer::DONE_Playing_Text() {
     ok->SetActive(true);
     ScaleTwice(*ok, kPeak, kRest, kOkShowSeconds);
   }
-  if (engine().sceneName() != kDoughMakingScene) return;
-  if (auto* dough = engine().FindObjectOfType<DoughMaking>()) {
-    dough->StartScene();
-  } else {
-    engine().log().Error("typing text player: the dough making scene has no DoughMaking");
-  }
+  textDone.Invoke();
 }

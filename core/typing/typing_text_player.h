@@ -7,12 +7,13 @@
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_event.h"
 
 // An information dialogue that types its texts letter by letter, with an OK button and a skip
 // action. Its object carries a full-screen picture that keeps fingers off the scene while it is
 // open; its first child is the dialogue panel. With autoPlayAllTexts it opens by itself and each
-// OK goes on to the next text; without, OK closes it. In the dough making scene every finished
-// text also starts that scene.
+// OK goes on to the next text; without, OK closes it. Every end of a text also raises textDone,
+// so that the scene that shows the dialogue can go on (the dough making scene starts on it).
 class TypingTextPlayer : public engine::Behaviour<TypingTextPlayer> {
  public:
   static constexpr double kSecondsPerLetter = 0.065;
@@ -31,6 +32,8 @@ class TypingTextPlayer : public engine::Behaviour<TypingTextPlayer> {
   // Held for the scene; the dialogue neither plays nor writes them.
   engine::Ref<engine::AudioSource> narrator_sound;
   engine::Ref<engine::Text> writing_txt;
+  // Raised at the end of every text, and once more when the dialogue closes through PlayText().
+  engine::UiEvent<> textDone;
 
   void Start() override;
 
@@ -41,7 +44,7 @@ class TypingTextPlayer : public engine::Behaviour<TypingTextPlayer> {
   void SkipPressed();
   void OkPressed();
   void CloseInfoDialogue();
-  // A text has ended: the OK button pops up and, in the dough making scene, the scene starts.
+  // A text has ended: the OK button pops up and textDone is raised.
   virtual void DONE_Playing_Text();
 
  private:

@@ -333,13 +333,15 @@ void LinePicturesUnder(layout::SceneKit& kit, GameObject& panel, engine::Text& t
   }
 }
 
-void BuildDialogue(layout::SceneKit& kit, GameObject& canvas) {
+void BuildDialogue(layout::SceneKit& kit, GameObject& canvas, DoughMaking& scene) {
   // Clear, but it keeps fingers off the kitchen until the dialogue closes.
   GameObject& blocker = kit.FullScreen(canvas, names::kDialogue, "fade_black");
   auto& blockerImage = *blocker.GetComponent<engine::Image>();
   blockerImage.color = {1, 1, 1, 0};
   blockerImage.raycastTarget = true;
   auto& player = blocker.AddComponent<TypingTextPlayer>();
+  // The kitchen starts as each of the chef's texts ends, and once more as the dialogue closes.
+  player.textDone.Bind(scene, &DoughMaking::StartScene);
   GameObject& panel = kit.Picture(blocker, names::kDialoguePanel, "panel", {0, 20}, {800, 560});
   GameObject& chef = kit.Picture(panel, "Chef", "chef", {-250, -10}, {420, 560});
   chef.localScale = {0.72f, 0.72f, 1};
@@ -384,7 +386,7 @@ void BuildDoughMakingScene(engine::Engine& engine) {
   kit.Picture(bowl, "BowlFront", "dough_bowl_front", {0, 0}, {600, 340});
   BuildSpoon(kit, canvas, scene);
 
-  BuildDialogue(kit, canvas);
+  BuildDialogue(kit, canvas, scene);
   // Over the dialogue's blocker: home can be reached at any time.
   GameObject& home = kit.Button(canvas, names::kHome, "btn_home", {-850, 450}, {180, 180}, scene,
                                 &DoughMaking::Home);

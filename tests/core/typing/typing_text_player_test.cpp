@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/typing/typing_text_player.h"
-#include "pizza/dough/dough_making.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/kit/fixture.h"
@@ -59,11 +57,6 @@ struct Dialogue {
   bool closed() { return !panel->activeSelf(); }
   bool blocks() { return player->gameObject().GetComponent<engine::Image>()->raycastTarget; }
 };
-
-int ScenesStarted(const kit::Fixture& f) {
-  return static_cast<int>(
-      std::count(f.logLines().begin(), f.logLines().end(), std::string("info: scene started")));
-}
 
 TEST(TypingTextPlayer, ThreeTextsOneAfterAnotherEachAfterAnOkAndTheLastOkCloses) {
   kit::Fixture f;
@@ -149,30 +142,23 @@ TEST(TypingTextPlayer, ATextNumberOutsideTheListIsRefusedWithAnErrorLine) {
   EXPECT_EQ(d.text->text, "A");
 }
 
-// In the dough making scene every finished text starts that scene, and so does the close.
-TEST(TypingTextPlayer, InTheDoughMakingSceneEachEndStartsTheScene) {
-  struct Case {
-    const char* scene;
-    int starts;  // besides the scene's own start
-  };
-  for (const Case c : {Case{"5DoughMaking", 4}, Case{"Fixture", 0}}) {
-    SCOPED_TRACE(c.scene);
-    kit::Fixture f(kit::Fixture::Options{.extraScenes = {"5DoughMaking"}});
-    f.engine().LoadScene(c.scene);
-    f.Frame();
-    f.Object("DoughMaking").Add<DoughMaking>();
-    f.Frame();
-    const int own = ScenesStarted(f);
-    Dialogue d(f, {"Ab", "Cd", "E"});
-    d.Type("Ab");
+// The scene showing the dialogue hears of every finished text, and of the close as well.
+TEST(TypingTextPlayer, EveryEndOfATextAndTheCloseRaiseTextDone) {
+  kit::Fixture f;
+  Dialogue d(f, {"Ab", "Cd", "E"});
+  int heard = 0;
+  d.player->textDone.AddListener([&] { ++heard; });
+  for (const std::string text : {"Ab", "Cd", "E"}) {
+    SCOPED_TRACE(text);
+    const int before = heard;
+    d.Type(text);
+    EXPECT_EQ(heard, before + 1);
     d.player->OkPressed();
-    d.Type("Cd");
-    d.player->OkPressed();
-    d.Type("E");
-    d.player->OkPressed();
-    f.RunFor(0.6);
-    EXPECT_EQ(ScenesStarted(f) - own, c.starts);
   }
+  f.RunFor(0.6);
+  EXPECT_TRUE(d.closed());
+  EXPECT_EQ(heard, 4);
+  EXPECT_EQ(heard, d.player->done);
 }
 
 }  // namespace

@@ -31,6 +31,18 @@ TEST(DoughMaking, StartsWithItsEventItsLogLineAndTheJugInView) {
   EXPECT_TRUE(d.errors().empty()) << d.errors().front();
 }
 
+// The kitchen starts again as each of the chef's three texts ends and once more as the dialogue
+// closes.
+TEST(DoughMaking, EachEndOfTheChefsTextsAndTheCloseStartTheScene) {
+  int starts = 0;  // outlives the host, whose log holds the count
+  DoughHost d;
+  d.host().log().AddSink([&](engine::LogLevel, std::string_view line) {
+    if (line == "scene started") ++starts;
+  });
+  d.ReadDialogue();
+  EXPECT_EQ(starts, 4);
+}
+
 // Each pour: the tick pops 3.3 s after the release (once), and only when its pop has ended does
 // the next ingredient start to jump in.
 // Each of the chef's lines shows its picture while it is typed, for a child who cannot read it.

@@ -32,29 +32,7 @@ void IngredientDrag::Tilt(float degrees, const std::string& picture) {
 void IngredientDrag::OnPointerDown(const engine::PointerEvent& event) {
   scene_data::SetShown(Indicator.get(), false);
   Tilt(row_->tilt, tilted_jug_sp);
-  Drag::OnPointerDown(event);
-  // The tilt is the motion; the pick-up sound tells the child it is in hand.
-  if (is_dragable && SoundManager::instance) SoundManager::instance->PlayPickupSound();
-}
-
-void IngredientDrag::OnPointerUp(const engine::PointerEvent& event) {
-  if (!is_dragable) return;
-  if (is_stay) {
-    is_dragable = false;
-    SetTouchAreaOn(false);
-    ItemAddiditionFunctionality();
-    return;
-  }
-  Tilt(0, normal_jug_sp);
-  Drag::OnPointerUp(event);
-}
-
-void IngredientDrag::OnTriggerStay(engine::GameObject& other) {
-  if (other.name() == "Bowl") is_stay = true;
-}
-
-void IngredientDrag::OnTriggerExit(engine::GameObject& /*other*/) {
-  is_stay = false;
+  TargetDrag::OnPointerDown(event);
 }
 
 void IngredientDrag::ItemAddiditionFunctionality() {

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "core/drag/drag.h"
+#include "core/drag/target_drag.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/dough/dough_making.h"
+#include "pizza/dough/dough_names.h"
 #include "platform/objects/ref.h"
 #include "platform/particles/particle_effect.h"
 
@@ -49,7 +50,7 @@ inline constexpr IngredientRow kYeast{
 // glides to its pouring place, pours with a stream and a sound while its layer grows, rights
 // itself, leaves to the right and tells the scene; let go elsewhere it rights itself and hops
 // back to where it was picked up.
-class IngredientDrag : public Drag {
+class IngredientDrag : public TargetDrag {
  public:
   static constexpr float kTiltSeconds = 0.15f;
   static constexpr engine::Vec3 kHintTarget{-610, 161, 0};  // in the container's own space
@@ -66,26 +67,25 @@ class IngredientDrag : public Drag {
   engine::Ref<engine::ParticleEffect> par;
   std::string normal_jug_sp;
   std::string tilted_jug_sp;
-  bool is_stay = false;
   engine::Ref<engine::GameObject> Indicator;
 
   const IngredientRow& row() const { return *row_; }
 
   void Start() override;
   void OnPointerDown(const engine::PointerEvent& event) override;
-  void OnPointerUp(const engine::PointerEvent& event) override;
-  void OnTriggerStay(engine::GameObject& other) override;
-  void OnTriggerExit(engine::GameObject& other) override;
 
   // The pour, from the glide to the pouring place to the call to the scene.
   void ItemAddiditionFunctionality();
 
  protected:
-  explicit IngredientDrag(const IngredientRow& row) : row_(&row) {}
+  explicit IngredientDrag(const IngredientRow& row)
+      : TargetDrag(names::kBowl, Use::kDrop), row_(&row) {}
   // The hint: the hand slides towards the bowl, over and over.
   void Indicate();
 
  private:
+  void DroppedOnTarget() override { ItemAddiditionFunctionality(); }
+  void BeforeHopBack() override { Tilt(0, normal_jug_sp); }
   engine::Routine HintLater();
   engine::Routine Pour();
   void Tilt(float degrees, const std::string& picture);

@@ -7,11 +7,11 @@
 #include "platform/anim/animator.h"
 #include "platform/engine.h"
 
-void CheeseCutterDrag::OnTriggerStay(engine::GameObject& other) {
-  if (other.name() != toppings::names::kPizza) return;
+CheeseCutterDrag::CheeseCutterDrag() : Behaviour(toppings::names::kPizza, Use::kHold) {}
+
+void CheeseCutterDrag::StaysOnTarget() {
   IngredientsAddition* scene = _ingredientsAdditionScript.get();
   scene_data::SetShown(scene ? scene->handIndicator.get() : nullptr, false);
-  is_stay = true;
   SetGrating(true);
   Grate();
 }
@@ -36,8 +36,7 @@ void CheeseCutterDrag::Grate() {
 }
 
 void CheeseCutterDrag::Complete() {
-  SetTouchAreaOn(false);
-  is_dragable = false;
+  TakeOver();
   engine().tweens().MoveX(gameObject(), kLeavesX, kLeaveSeconds);
   if (IngredientsAddition* scene = _ingredientsAdditionScript.get()) {
     scene->CheeseAdded();
@@ -46,19 +45,9 @@ void CheeseCutterDrag::Complete() {
   }
 }
 
-void CheeseCutterDrag::OnTriggerExit(engine::GameObject& /*other*/) {
-  is_stay = false;
-  SetGrating(false);
-}
-
-void CheeseCutterDrag::OnPointerDown(const engine::PointerEvent& event) {
-  Drag::OnPointerDown(event);
-  // Picking it up is answered at once, not only when it lands.
-  if (is_dragable && SoundManager::instance) SoundManager::instance->PlayPickupSound();
-}
-
 void CheeseCutterDrag::OnPointerUp(const engine::PointerEvent& event) {
-  Drag::OnPointerUp(event);
+  TargetDrag::OnPointerUp(event);
+  // Whether it hops back or has finished, a grater that is let go stops grating.
   SetGrating(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drag/drag.h"
+#include "core/drag/target_drag.h"
 #include "platform/objects/ref.h"
 #include "platform/particles/particle_effect.h"
 
@@ -10,7 +10,7 @@ class IngredientsAddition;
 // with the grating motion, falling cheese and the grating sound, until the first piece is full
 // size; then it leaves to the right and the scene brings in the toppings. Lifted off the pizza it
 // stops at once and the cheese keeps the size it has reached.
-class CheeseCutterDrag : public engine::Behaviour<CheeseCutterDrag, Drag> {
+class CheeseCutterDrag : public engine::Behaviour<CheeseCutterDrag, TargetDrag> {
  public:
   static constexpr float kGrowthPerStep = 0.005f;
   static constexpr float kLeavesX = 15;  // world units, off the right edge
@@ -18,14 +18,13 @@ class CheeseCutterDrag : public engine::Behaviour<CheeseCutterDrag, Drag> {
 
   engine::Ref<IngredientsAddition> _ingredientsAdditionScript;
   engine::Ref<engine::ParticleEffect> par;
-  bool is_stay = false;
 
-  void OnPointerDown(const engine::PointerEvent& event) override;
+  CheeseCutterDrag();
   void OnPointerUp(const engine::PointerEvent& event) override;
-  void OnTriggerStay(engine::GameObject& other) override;
-  void OnTriggerExit(engine::GameObject& other) override;
 
  private:
+  void StaysOnTarget() override;
+  void LeftATrigger() override { SetGrating(false); }
   void Grate();
   void Complete();
   void SetGrating(bool grating);

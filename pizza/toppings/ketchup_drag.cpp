@@ -9,33 +9,17 @@
 #include "pizza/toppings/toppings_names.h"
 #include "platform/engine.h"
 
-void KetchupDrag::OnTriggerStay(engine::GameObject& other) {
-  if (other.name() == toppings::names::kPizza) is_stay = true;
-}
-
-void KetchupDrag::OnTriggerExit(engine::GameObject& /*other*/) {
-  is_stay = false;
-}
+KetchupDrag::KetchupDrag() : Behaviour(toppings::names::kPizza, Use::kDrop) {}
 
 void KetchupDrag::OnPointerDown(const engine::PointerEvent& event) {
   scene_data::SetShown(Indicator.get(), false);
-  Drag::OnPointerDown(event);
   if (IngredientsAddition* scene = _doughMakingScript.get())
     scene_data::SetShown(scene->handIndicator.get(), false);
-  // Picking it up is answered at once, not only when it lands.
-  if (is_dragable && SoundManager::instance) SoundManager::instance->PlayPickupSound();
+  TargetDrag::OnPointerDown(event);
 }
 
-void KetchupDrag::OnPointerUp(const engine::PointerEvent& event) {
-  if (!is_dragable) return;
-  if (is_stay) {
-    is_dragable = false;
-    SetTouchAreaOn(false);
-    ItemAddiditionFunctionality();
-    return;
-  }
+void KetchupDrag::BeforeHopBack() {
   engine().tweens().LocalRotate(gameObject(), {0, 0, 0}, kTurnSeconds);
-  Drag::OnPointerUp(event);
 }
 
 void KetchupDrag::ItemAddiditionFunctionality() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drag/drag.h"
+#include "core/drag/target_drag.h"
 #include "platform/objects/ref.h"
 #include "platform/particles/particle_effect.h"
 
@@ -9,7 +9,7 @@ class IngredientsAddition;
 // The sauce bowl. One drop on the pizza pours it all: the bowl tips over the pizza, the sauce
 // runs out of it and spreads over the pizza, then the bowl rights itself, leaves to the left and
 // the scene brings in the grater. Dropped anywhere else it straightens and hops back.
-class KetchupDrag : public engine::Behaviour<KetchupDrag, Drag> {
+class KetchupDrag : public engine::Behaviour<KetchupDrag, TargetDrag> {
  public:
   static constexpr float kTurnSeconds = 0.15f;
   static constexpr float kPouringTilt = 45;  // degrees
@@ -21,14 +21,13 @@ class KetchupDrag : public engine::Behaviour<KetchupDrag, Drag> {
   engine::Ref<IngredientsAddition> _doughMakingScript;
   engine::Ref<engine::ParticleEffect> par;
   engine::Ref<engine::GameObject> Indicator;
-  bool is_stay = false;
 
+  KetchupDrag();
   void OnPointerDown(const engine::PointerEvent& event) override;
-  void OnPointerUp(const engine::PointerEvent& event) override;
-  void OnTriggerStay(engine::GameObject& other) override;
-  void OnTriggerExit(engine::GameObject& other) override;
 
  private:
+  void DroppedOnTarget() override { ItemAddiditionFunctionality(); }
+  void BeforeHopBack() override;
   void ItemAddiditionFunctionality();
   engine::Routine Pour();
   void SetPouring(bool pouring);

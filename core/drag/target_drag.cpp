@@ -4,7 +4,7 @@
 
 void TargetDrag::OnPointerDown(const engine::PointerEvent& event) {
   Drag::OnPointerDown(event);
-  if (is_dragable && SoundManager::instance) SoundManager::instance->PlayPickupSound();
+  if (is_dragable) sound::Play(&SoundManager::PlayPickupSound);
 }
 
 void TargetDrag::OnPointerUp(const engine::PointerEvent& event) {

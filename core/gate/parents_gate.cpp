@@ -16,15 +16,6 @@ constexpr float kShakeDegrees = 8;
 // Draws of a new question that may repeat the last one before one is taken as it comes; with
 // over a hundred questions, the first draw nearly always differs.
 constexpr int kRedraws = 8;
-
-// The gate serves both modes' menus: it clicks with whichever sound manager the scene has.
-void PlayClick() {
-  if (SoundManager::instance) {
-    SoundManager::instance->PlayClickSound();
-  } else if (unicorn::SoundManagerUnicorn::instance) {
-    unicorn::SoundManagerUnicorn::instance->PlayClickSound();
-  }
-}
 }  // namespace
 
 void ParentsGate::Awake() {
@@ -75,7 +66,7 @@ void ParentsGate::Ask(std::string what, std::function<void()> pass) {
 
 void ParentsGate::Type(int digit) {
   if (!open_) return;
-  PlayClick();
+  sound::PlayClickOfEitherMode();
   if (digit < 0 || digit > 9) {
     engine().log().Error("the parents' gate has no key " + std::to_string(digit));
     return;
@@ -90,7 +81,7 @@ void ParentsGate::Type(int digit) {
 
 void ParentsGate::Delete() {
   if (!open_) return;
-  PlayClick();
+  sound::PlayClickOfEitherMode();
   if (typed_.empty()) {
     Refuse();
     return;
@@ -101,7 +92,7 @@ void ParentsGate::Delete() {
 
 void ParentsGate::Submit() {
   if (!open_) return;
-  PlayClick();
+  sound::PlayClickOfEitherMode();
   if (typed_.empty()) {
     Refuse();
     return;
@@ -126,7 +117,7 @@ void ParentsGate::Submit() {
 }
 
 void ParentsGate::Close() {
-  PlayClick();
+  sound::PlayClickOfEitherMode();
   Shut();
 }
 

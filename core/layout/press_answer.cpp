@@ -10,20 +10,16 @@ namespace layout {
 namespace {
 constexpr float kThrobScale = 1.12f;
 constexpr float kThrobSeconds = 0.3f;
-
-void PlayClick(Mode mode) {
-  if (mode == Mode::kCake) {
-    if (unicorn::SoundManagerUnicorn::instance) {
-      unicorn::SoundManagerUnicorn::instance->PlayClickSound();
-    }
-  } else if (SoundManager::instance) {
-    SoundManager::instance->PlayClickSound();
-  }
-}
 }  // namespace
 
 void PressAnswer::Answer() {
-  if (clicks) PlayClick(mode);
+  if (clicks) {
+    if (mode == Mode::kCake) {
+      sound::Play(&unicorn::SoundManagerUnicorn::PlayClickSound);
+    } else {
+      sound::Play(&SoundManager::PlayClickSound);
+    }
+  }
   switch (motion) {
     case Motion::kNone:
       break;

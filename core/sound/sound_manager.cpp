@@ -122,6 +122,22 @@ void Play(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*cl
   if (auto* sounds = unicorn::SoundManagerUnicorn::instance.get()) Play(sounds->*clip);
 }
 
+void Play(void (SoundManager::*play)()) {
+  if (SoundManager* sounds = SoundManager::instance.get()) (sounds->*play)();
+}
+
+void Play(void (unicorn::SoundManagerUnicorn::*play)()) {
+  if (auto* sounds = unicorn::SoundManagerUnicorn::instance.get()) (sounds->*play)();
+}
+
+void PlayClickOfEitherMode() {
+  if (SoundManager::instance) {
+    Play(&SoundManager::PlayClickSound);
+  } else {
+    Play(&unicorn::SoundManagerUnicorn::PlayClickSound);
+  }
+}
+
 void Stop(SoundManager::Source SoundManager::*clip) {
   if (SoundManager* sounds = SoundManager::instance.get()) Stop((sounds->*clip).get());
 }

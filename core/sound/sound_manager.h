@@ -83,4 +83,11 @@ void Play(SoundManager::Source SoundManager::*clip);
 void Play(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*clip);
 void Stop(SoundManager::Source SoundManager::*clip);
 void Stop(unicorn::SoundManagerUnicorn::Source unicorn::SoundManagerUnicorn::*clip);
+// One of the scene's sound manager's plays (a click, a pick-up), when the scene has a manager of
+// that mode.
+void Play(void (SoundManager::*play)());
+void Play(void (unicorn::SoundManagerUnicorn::*play)());
+// The click of whichever sound manager the scene has, the pizza-mode one first: for what serves
+// both modes' menus.
+void PlayClickOfEitherMode();
 }  // namespace sound

@@ -91,7 +91,7 @@ void TypingTextPlayer::StopTyping() {
 void TypingTextPlayer::SkipPressed() {
   StopTyping();
   PlayText();
-  if (SoundManager::instance) SoundManager::instance->PlayClickSound();
+  sound::Play(&SoundManager::PlayClickSound);
 }
 
 void TypingTextPlayer::OkPressed() {
@@ -104,7 +104,7 @@ void TypingTextPlayer::OkPressed() {
   if (engine::GameObject* ok = ok_button.get()) {
     ScaleTwice(*ok, kPeak, kShrunk, kOkPopSeconds, [ok = ok_button] { Hide(ok); });
   }
-  if (SoundManager::instance) SoundManager::instance->PlayClickSound();
+  sound::Play(&SoundManager::PlayClickSound);
 }
 
 void TypingTextPlayer::CloseInfoDialogue() {

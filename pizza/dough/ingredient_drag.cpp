@@ -49,7 +49,7 @@ void IngredientDrag::SetPouring(bool pouring) {
 engine::Routine IngredientDrag::Pour() {
   DoughMaking* scene = _doughMakingScript.get();
   if (!scene) engine().log().Error(std::string("dough ") + row_->name + ": no scene to pour for");
-  if (SoundManager::instance) SoundManager::instance->PlayApplySound();
+  sound::Play(&SoundManager::PlayApplySound);
   if (engine::GameObject* place = scene ? (scene->*(row_->pouringPlace)).get() : nullptr) {
     engine().tweens().Move(gameObject(), place->position(), kGlideSeconds);
   } else {

@@ -52,7 +52,7 @@ void SpoonDrag::OnPointerDown(const engine::PointerEvent& event) {
   old_position = gameObject().position();
   old_scale = gameObject().localScale;
   is_down = true;
-  if (SoundManager::instance) SoundManager::instance->PlayPickupSound();
+  sound::Play(&SoundManager::PlayPickupSound);
 }
 
 bool SpoonDrag::InsideBounds(engine::Vec3 target) {

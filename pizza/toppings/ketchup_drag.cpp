@@ -34,7 +34,7 @@ engine::Routine KetchupDrag::Pour() {
   IngredientsAddition* scene = _doughMakingScript.get();
   if (!scene) engine().log().Error("toppings sauce: no scene to pour for");
   scene_data::SetShown(scene ? scene->handIndicator.get() : nullptr, false);
-  if (SoundManager::instance) SoundManager::instance->PlayApplySound();
+  sound::Play(&SoundManager::PlayApplySound);
   engine().tweens().LocalRotate(gameObject(), {0, 0, kPouringTilt}, kTurnSeconds);
   if (engine::GameObject* place = scene ? scene->ketchupBowlPizaPos.get() : nullptr) {
     engine().tweens().Move(gameObject(), place->position(), kGlideSeconds);

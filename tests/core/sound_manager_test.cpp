@@ -82,6 +82,41 @@ TEST(SoundManager, StopAllLoopingSoundsStopsTheStoppableOnes) {
   EXPECT_FALSE(loop->isPlaying());
 }
 
+// A click for both modes' menus comes from whichever manager the scene has, the pizza-mode one
+// first; with none it is silent.
+TEST(SoundManager, TheClickOfEitherModeSoundsWithTheManagerTheSceneHas) {
+  struct Case {
+    const char* name;
+    bool pizza, cake;
+    const char* heard;  // nullptr: nothing
+  };
+  const Case cases[] = {{"pizza only", true, false, "pizza"},
+                        {"cake only", false, true, "cake"},
+                        {"both", true, true, "pizza"},
+                        {"none", false, false, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::Fixture f;
+    std::vector<engine::Ref<engine::AudioSource>> clicks;
+    if (c.pizza) {
+      auto& object = f.Object("Pizza").object();
+      object.AddComponent<SoundManager>().list_click_sounds = {Source(f, object, "pizza")};
+      clicks.push_back(SoundManager::instance->list_click_sounds.front());
+    }
+    if (c.cake) {
+      auto& object = f.Object("Cake").object();
+      auto& m = object.AddComponent<unicorn::SoundManagerUnicorn>();
+      m.list_click_sounds = {Source(f, object, "cake")};
+      clicks.push_back(m.list_click_sounds.front());
+    }
+    sound::PlayClickOfEitherMode();
+    for (const auto& click : clicks) {
+      const bool expected = c.heard && click->gameObject().name() == c.heard;
+      EXPECT_EQ(click->isPlaying(), expected) << click->gameObject().name();
+    }
+  }
+}
+
 // The scenes' managers come from the kit: every group that a scene step plays must hold something,
 // or that step is silent (or, for particles, invisible) in every scene.
 template <class Manager>

@@ -20,6 +20,7 @@
 #include "platform/ui/image.h"
 
 using layout::GameObject;
+using layout::Marker;
 using layout::Vec2;
 namespace names = cake_baking::names;
 
@@ -97,14 +98,6 @@ engine::Image& Bar(layout::SceneKit& kit, GameObject& parent, const char* name, 
   return image;
 }
 
-GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at,
-                   float scale = 1) {
-  GameObject& marker = engine.CreateObject(std::move(name), &parent);
-  marker.localPosition = {at.x, at.y, 0};
-  marker.localScale = {scale, scale, 1};
-  return marker;
-}
-
 // A hand whose fingertip slides from one object to another, over and over, while it is shown.
 GameObject& Hand(layout::SceneKit& kit, GameObject& parent, const char* name, GameObject& from,
                  GameObject& to) {
@@ -158,8 +151,10 @@ void BuildOven(layout::SceneKit& kit, GameObject& canvas, CakeBaking& scene) {
   scene.progressBar = bar;
   scene.smoke = Steam(engine, oven);
 
-  scene.bowlOvenPos = Marker(engine, canvas, "BowlInOven", kBowlInOvenAt, kBowlInOvenScale);
-  Marker(engine, oven, "OvenChamber", kChamber);
+  GameObject& inOven = Marker(canvas, "BowlInOven", kBowlInOvenAt);
+  inOven.localScale = {kBowlInOvenScale, kBowlInOvenScale, 1};
+  scene.bowlOvenPos = inOven;
+  Marker(oven, "OvenChamber", kChamber);
 }
 
 void BuildBowl(layout::SceneKit& kit, GameObject& canvas, CakeBaking& scene) {
@@ -186,7 +181,7 @@ void BuildBowl(layout::SceneKit& kit, GameObject& canvas, CakeBaking& scene) {
   cream.GetComponent<engine::Image>()->color = {1, 1, 1, 0};
   scene.creamLayer = cream;
 
-  scene.bowlScenePos = Marker(kit.engine(), canvas, "BowlOnCounter", kBowlOutAt);
+  scene.bowlScenePos = Marker(canvas, "BowlOnCounter", kBowlOutAt);
 }
 
 // The doors lie over the bowl in the oven; they travel with the oven.
@@ -217,7 +212,7 @@ void BuildCream(layout::SceneKit& kit, GameObject& canvas, CakeBaking& scene) {
   kit.Picture(holder, "CreamHeap", kPictures + "cream_heap_" + names::kFlavours[3], kHeapAt,
               {250, 110});
   scene.creamHolder = holder;
-  scene.creamHolderScePos = Marker(engine, canvas, "CreamHolderPlace", kCreamHolderAt);
+  scene.creamHolderScePos = Marker(canvas, "CreamHolderPlace", kCreamHolderAt);
 
   GameObject& knife = engine.CreateObject(names::kKnife, &holder);
   knife.localPosition = {kKnifeAt.x, kKnifeAt.y, 0};
@@ -249,8 +244,8 @@ void BuildHints(layout::SceneKit& kit, GameObject& canvas, CakeBaking& scene) {
   scene.ind_1 = Hand(kit, canvas, names::kBowlHand, scene.cakeBowl->gameObject(),
                      *oven.FindChild("OvenChamber"));
   GameObject& door = *scene.ovenDoorClose;
-  scene.ind_2 = Hand(kit, canvas, names::kDoorHand,
-                     Marker(kit.engine(), door, "DoorHandFrom", kDoorHandFrom), door);
+  scene.ind_2 =
+      Hand(kit, canvas, names::kDoorHand, Marker(door, "DoorHandFrom", kDoorHandFrom), door);
   scene.creamInd = Hand(kit, canvas, names::kCreamHand, scene.knife->gameObject(), *scene.cake);
 }
 

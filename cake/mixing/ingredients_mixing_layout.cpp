@@ -28,6 +28,7 @@
 
 using engine::Vec2;
 using layout::GameObject;
+using layout::Marker;
 namespace names = mixing::names;
 using Object = IngredientsMixing::Object;
 
@@ -137,14 +138,6 @@ const Pouring kBakingPowderRow{names::kBakingPowder,
                                &IngredientsMixing::bakingPowderBowlPos,
                                &IngredientsMixing::saltBowlLayer};
 
-GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at,
-                   float tilt = 0) {
-  GameObject& marker = engine.CreateObject(std::move(name), &parent);
-  marker.localPosition = {at.x, at.y, 0};
-  marker.localEulerAngles = {0, 0, tilt};
-  return marker;
-}
-
 std::shared_ptr<engine::AnimationClip> Looping(float seconds) {
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->duration = seconds;
@@ -215,8 +208,9 @@ T& Pourer(layout::SceneKit& kit, GameObject& canvas, GameObject& parent, Vec2 at
   scene.*(row.object) = object;
   // Tilted, the container's spout is over the bowl's mouth.
   const Vec2 pourAt = kSpoutOverMouth - layout::TurnedSpout(row.spout, row.tilt);
-  scene.*(row.pouringPlace) =
-      Marker(kit.engine(), canvas, std::string(row.name) + "Pours", pourAt, row.tilt);
+  GameObject& pours = Marker(canvas, std::string(row.name) + "Pours", pourAt);
+  pours.localEulerAngles = {0, 0, row.tilt};
+  scene.*(row.pouringPlace) = pours;
   return drag;
 }
 
@@ -255,8 +249,8 @@ void BuildEgg(layout::SceneKit& kit, GameObject& canvas, GameObject& content,
   kit.Picture(breaking, "EggContent", "cake_egg_content", {0, -10}, {120, 80});
   Animate(breaking, EggBreakingClip(), true);
   breaking.SetActive(false);
-  scene.eggBowlPos = Marker(engine, canvas, "EggOnRim", kEggOnRim);
-  scene.eggWhiteBowlPos = Marker(engine, canvas, "EggDropsTo", {kEggOnRim.x, kEggContentDropsToY});
+  scene.eggBowlPos = Marker(canvas, "EggOnRim", kEggOnRim);
+  scene.eggWhiteBowlPos = Marker(canvas, "EggDropsTo", {kEggOnRim.x, kEggContentDropsToY});
 
   GameObject& tap =
       kit.Button(canvas, names::kTapButtonForEgg, "cake_btn_tap", kEggOnRim + kTapButtonAt,
@@ -280,8 +274,8 @@ void BuildButter(layout::SceneKit& kit, GameObject& canvas, IngredientsMixing& s
   GameObject& butter =
       kit.Picture(holder, names::kButter, "cake_butter", kButterOnHolder, {150, 80});
   Ingredient<ButterDrag>(butter, {170, 160}, scene);
-  scene.butterBowlPos1 = Marker(kit.engine(), canvas, "ButterOverBowl", kButterOverBowl);
-  scene.butterBowlPos2 = Marker(kit.engine(), canvas, "ButterInBowl", kButterInBowl);
+  scene.butterBowlPos1 = Marker(canvas, "ButterOverBowl", kButterOverBowl);
+  scene.butterBowlPos2 = Marker(canvas, "ButterInBowl", kButterInBowl);
 }
 
 void BuildFruit(layout::SceneKit& kit, GameObject& canvas, GameObject& content,
@@ -296,7 +290,7 @@ void BuildFruit(layout::SceneKit& kit, GameObject& canvas, GameObject& content,
   GameObject& fruit = kit.Picture(canvas, names::kFruit, first.fruit, kFruitComesFrom, {180, 180});
   Ingredient<FruitDrag>(fruit, {200, 200}, scene);
   scene.fruitToBeAdded = fruit;
-  scene.fruitScePos = Marker(kit.engine(), canvas, "FruitWaits", kFruitWaitsAt);
+  scene.fruitScePos = Marker(canvas, "FruitWaits", kFruitWaitsAt);
   GameObject& layer =
       kit.Picture(content, names::kFruitLayer, first.fruit, kFruitInBowl, {180, 180});
   layer.SetActive(false);

@@ -23,6 +23,12 @@ constexpr int kLoadingSortingOrder = 200;
 constexpr const char* kLoadingCanvas = "LoadingCanvas";
 }  // namespace
 
+GameObject& Marker(GameObject& parent, std::string name, Vec2 at) {
+  GameObject& marker = parent.engine().CreateObject(std::move(name), &parent);
+  marker.localPosition = {at.x, at.y, 0};
+  return marker;
+}
+
 GameObject& SceneKit::Camera(engine::Color background) {
   GameObject& camera = engine_.CreateObject("Main Camera");
   camera.localPosition = {0, 0, -10};

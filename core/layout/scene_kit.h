@@ -30,6 +30,10 @@ inline constexpr engine::Color kInk{0.23f, 0.16f, 0.10f, 1};  // the dark outlin
 // phone.
 inline constexpr float kMinimumTouchSize = 160;
 
+// An empty object at a place of its parent: a place something goes to, a bound a component
+// reads, or the root of a group of objects.
+GameObject& Marker(GameObject& parent, std::string name, Vec2 at = {});
+
 class SceneKit {
  public:
   explicit SceneKit(engine::Engine& engine) : engine_(engine) {}

@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 
 using layout::GameObject;
+using layout::Marker;
 using layout::Vec2;
 namespace names = baking::names;
 
@@ -104,14 +105,6 @@ constexpr std::array<Topping, 20> kToppings{{
      &RoundPizza::TexanPeperoniObj, 2},
 }};
 
-GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at,
-                   float scale = 1) {
-  GameObject& marker = engine.CreateObject(std::move(name), &parent);
-  marker.localPosition = {at.x, at.y, 0};
-  marker.localScale = {scale, scale, 1};
-  return marker;
-}
-
 // A hand that slides onto the control, over and over, while it is shown.
 GameObject& HandOn(layout::SceneKit& kit, GameObject& parent, const char* name, GameObject& target,
                    Vec2 targetAt, bool shown) {
@@ -120,7 +113,7 @@ GameObject& HandOn(layout::SceneKit& kit, GameObject& parent, const char* name, 
   // The fingertip is the hand's point.
   hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
   auto& slide = hand.AddComponent<HintHand>();
-  slide.from = Marker(kit.engine(), parent, std::string(name) + "From", from);
+  slide.from = Marker(parent, std::string(name) + "From", from);
   slide.to = target;
   hand.SetActive(shown);
   return hand;
@@ -194,8 +187,10 @@ void BuildPizzaBakingScene(engine::Engine& engine) {
   GameObject& tray = kit.Picture(canvas, names::kTray, "baking_tray", kTrayOutAt, {640, 520});
   baking.pizzaTray = tray;
   LayOutPizza(kit, tray, baking);
-  baking.pizzaTrayInPos = Marker(engine, canvas, names::kTrayIn, kTrayInAt, kTrayInScale);
-  baking.pizzaTrayOutPos = Marker(engine, canvas, names::kTrayOut, kTrayOutAt);
+  GameObject& trayIn = Marker(canvas, names::kTrayIn, kTrayInAt);
+  trayIn.localScale = {kTrayInScale, kTrayInScale, 1};
+  baking.pizzaTrayInPos = trayIn;
+  baking.pizzaTrayOutPos = Marker(canvas, names::kTrayOut, kTrayOutAt);
   // Drawn over the tray in the chamber: shown, the oven is closed.
   baking.ovenCover =
       kit.Picture(canvas, names::kCover, "baking_oven_cover", kChamberAt, {660, 460});

@@ -27,6 +27,7 @@
 
 using engine::Vec2;
 using layout::GameObject;
+using layout::Marker;
 namespace names = dough::names;
 
 namespace {
@@ -167,12 +168,6 @@ const char* const kTexts[] = {
     "Then stir with the spoon until the dough is ready!",
 };
 
-GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at) {
-  GameObject& marker = engine.CreateObject(std::move(name), &parent);
-  marker.localPosition = {at.x, at.y, 0};
-  return marker;
-}
-
 // A hand whose fingertip starts on its parent and slides to `to` (the component does that).
 GameObject& HintHandOn(layout::SceneKit& kit, GameObject& parent, Vec2 at) {
   GameObject& hand = kit.Picture(parent, "HintHand", "hand", at, {140, 160});
@@ -219,7 +214,6 @@ void BuildChecklist(layout::SceneKit& kit, GameObject& canvas, DoughMaking& scen
 
 void BuildIngredients(layout::SceneKit& kit, GameObject& canvas, GameObject& bowl,
                       DoughMaking& scene) {
-  engine::Engine& engine = kit.engine();
   const Vec2 spoutOnScreen = kBowlAt + kSpoutAt;
   for (const Ingredient& row : kIngredients) {
     GameObject& layer = kit.Picture(bowl, std::string(row.name) + "Layer", row.layerPicture,
@@ -249,33 +243,32 @@ void BuildIngredients(layout::SceneKit& kit, GameObject& canvas, GameObject& bow
       shake.SetEnabled(false);
     }
     scene.*(row.object) = object;
-    scene.*(row.waitingPlace) = Marker(engine, canvas, std::string(row.name) + "Waits", kWaitAt);
+    scene.*(row.waitingPlace) = Marker(canvas, std::string(row.name) + "Waits", kWaitAt);
     // Tilted, the container's spout is over the bowl's mouth.
     const Vec2 pourAt = spoutOnScreen - layout::TurnedSpout(row.spout, drag.row().tilt);
-    scene.*(row.pouringPlace) = Marker(engine, canvas, std::string(row.name) + "Pours", pourAt);
+    scene.*(row.pouringPlace) = Marker(canvas, std::string(row.name) + "Pours", pourAt);
   }
 }
 
 void BuildSpoon(layout::SceneKit& kit, GameObject& canvas, DoughMaking& scene) {
-  engine::Engine& engine = kit.engine();
   GameObject& object =
       kit.Picture(canvas, names::kSpoon, "dough_spoon", {kOffstageAt.x, 150}, {120, 400});
   object.AddComponent<engine::TouchArea>(kSpoonArea).SetEnabled(false);
   auto& spoon = object.AddComponent<SpoonDrag>();
   spoon._doughMakingScript = scene;
   spoon.screenPoint = {0, 0, kCanvasDepth};
-  spoon.min_x = Marker(engine, canvas, "SpoonMinX", {kSpoonMinX, 0});
-  spoon.max_x = Marker(engine, canvas, "SpoonMaxX", {kSpoonMaxX, 0});
-  spoon.min_y = Marker(engine, canvas, "SpoonMinY", {0, kSpoonMinY});
-  spoon.max_y = Marker(engine, canvas, "SpoonMaxY", {0, kSpoonMaxY});
+  spoon.min_x = Marker(canvas, "SpoonMinX", {kSpoonMinX, 0});
+  spoon.max_x = Marker(canvas, "SpoonMaxX", {kSpoonMaxX, 0});
+  spoon.min_y = Marker(canvas, "SpoonMinY", {0, kSpoonMinY});
+  spoon.max_y = Marker(canvas, "SpoonMaxY", {0, kSpoonMaxY});
   GameObject& hand = HintHandOn(kit, object, {0, 40});
   hand.SetActive(false);
   spoon.Indicator = hand;
   scene.spoon = object;
-  scene.spoon_bowl_pos = Marker(engine, canvas, "SpoonInBowl", kSpoonInBowl);
+  scene.spoon_bowl_pos = Marker(canvas, "SpoonInBowl", kSpoonInBowl);
   // Two places in the bowl to stir between, for scripts that play the scene by hand.
-  Marker(engine, canvas, "StirLeft", {kSpoonInBowl.x - 140, kSpoonInBowl.y + 20});
-  Marker(engine, canvas, "StirRight", {kSpoonInBowl.x + 140, kSpoonInBowl.y - 20});
+  Marker(canvas, "StirLeft", {kSpoonInBowl.x - 140, kSpoonInBowl.y + 20});
+  Marker(canvas, "StirRight", {kSpoonInBowl.x + 140, kSpoonInBowl.y - 20});
 }
 
 std::shared_ptr<engine::AnimationClip> LoopClip(engine::AnimatedProperty property, float from,

@@ -21,6 +21,7 @@
 #include "platform/particles/particle_effect.h"
 
 using layout::GameObject;
+using layout::Marker;
 using layout::Vec2;
 namespace names = eating::names;
 
@@ -65,17 +66,11 @@ Vec2 Around(float radius, float degrees) {
   return {radius * std::cos(a), radius * std::sin(a)};
 }
 
-GameObject& Empty(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at = {}) {
-  GameObject& object = engine.CreateObject(std::move(name), &parent);
-  object.localPosition = {at.x, at.y, 0};
-  return object;
-}
-
 // One topping group on one shape, laid on the spots it had on the raw pizza.
 GameObject& ToppingPieces(layout::SceneKit& kit, GameObject& pizza,
                           const eating::ToppingGroup& topping, int shape) {
-  GameObject& pieces = Empty(
-      kit.engine(), pizza,
+  GameObject& pieces = Marker(
+      pizza,
       std::string(topping.picture).append("_").append(kShapeKeys[static_cast<size_t>(shape)]));
   pizza_pieces::LayPieces(kit, pieces, topping.picture, shape, topping.spots, "Piece");
   pieces.SetActive(false);
@@ -100,7 +95,7 @@ void CuttingSet(layout::SceneKit& kit, GameObject& pizza, int shape, EatingScene
     line.localScale = {1, 0, 1};
     lines.push_back(line);
     for (const Vec2 at : {start, end}) {
-      GameObject& marker = Empty(kit.engine(), pizza, "KnifeMarker" + id, at);
+      GameObject& marker = Marker(pizza, "KnifeMarker" + id, at);
       marker.localEulerAngles = {0, 0, along - 90};
       markers.push_back(marker);
     }
@@ -111,7 +106,7 @@ void SlicesPanel(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating)
   GameObject& panel =
       kit.Picture(canvas, names::kSlicesGrid, "eating_slices_panel", kPanelAt, kPanelSize);
   eating.slicesGrid = panel;
-  eating.gridOutPos = Empty(kit.engine(), canvas, "GridOutPos", kPanelOut);
+  eating.gridOutPos = Marker(canvas, "GridOutPos", kPanelOut);
   kit.Label(panel, "SlicesTitle", "Slices?", {0, 390}, 56, layout::kInk, {340, 90});
   GameObject* second = nullptr;
   for (int n = 1; n <= kLinesPerShape; ++n) {
@@ -125,7 +120,7 @@ void SlicesPanel(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating)
   GameObject& hand = kit.Picture(panel, names::kGridHand, "hand", {-150, 120}, {140, 160});
   hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
   auto& slide = hand.AddComponent<HintHand>();
-  slide.from = Empty(kit.engine(), panel, "GridHandFrom", {-150, 120});
+  slide.from = Marker(panel, "GridHandFrom", {-150, 120});
   slide.to = *second;
   hand.SetActive(false);
   eating.gridHandIndicator = hand;
@@ -134,7 +129,7 @@ void SlicesPanel(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating)
 // Once the pizza is cut, a hand shows where to bite (the prompt says it in words), and again
 // on a spot still to bite whenever the child waits.
 void BiteHint(layout::SceneKit& kit, GameObject& canvas, EatingScene& eating) {
-  GameObject& from = Empty(kit.engine(), canvas, "BiteHandFrom");
+  GameObject& from = Marker(canvas, "BiteHandFrom");
   GameObject& hand = kit.Picture(canvas, names::kBiteHand, "hand", {}, {140, 160});
   hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};
   auto& slide = hand.AddComponent<HintHand>();
@@ -173,7 +168,7 @@ void BiteSpots(layout::SceneKit& kit, GameObject& pizza, EatingScene& eating) {
     const bool rim = i < kRimSpots;
     const Vec2 at = rim ? Around(rimRadius, 90 - 45.0f * static_cast<float>(i))
                         : Around(kInnerRadius, 45 - 90.0f * static_cast<float>(i - kRimSpots));
-    GameObject& spot = Empty(kit.engine(), pizza, names::kBiteSpotPrefix + std::to_string(i), at);
+    GameObject& spot = Marker(pizza, names::kBiteSpotPrefix + std::to_string(i), at);
     spot.AddComponent<engine::TouchArea>(kSpotArea);
     spot.AddComponent<TapToEat>()._eatingScript = eating;
     GameObject& mask = kit.Picture(spot, names::kBiteMask, "eating_bite", {}, kBiteSize);
@@ -183,8 +178,8 @@ void BiteSpots(layout::SceneKit& kit, GameObject& pizza, EatingScene& eating) {
   }
 }
 
-GameObject& Celebration(engine::Engine& engine, GameObject& canvas) {
-  GameObject& object = Empty(engine, canvas, names::kCelebration, kPizzaAt + Vec2{0, 120});
+GameObject& Celebration(GameObject& canvas) {
+  GameObject& object = Marker(canvas, names::kCelebration, kPizzaAt + Vec2{0, 120});
   auto& stars = object.AddComponent<engine::ParticleEffect>();
   stars.picture = "star";
   stars.loop = false;
@@ -220,7 +215,7 @@ void BuildEatingScene(engine::Engine& engine) {
   auto& eating = engine.CreateObject("EatingScene").AddComponent<EatingScene>();
 
   kit.Picture(canvas, "Plate", "eating_plate", kPizzaAt, kPlateSize);
-  GameObject& pizza = Empty(engine, canvas, names::kPizza, kPizzaAt);
+  GameObject& pizza = Marker(canvas, names::kPizza, kPizzaAt);
   pizza.AddComponent<engine::TouchArea>(kBitesArea);
   pizza.AddComponent<TapOnBitten>()._eatingScript = eating;
   for (const char* shape : kShapeKeys) {
@@ -257,7 +252,7 @@ void BuildEatingScene(engine::Engine& engine) {
   knife.SetActive(false);
   eating.knife = knife;
   SlicesPanel(kit, canvas, eating);
-  eating.particle = Celebration(engine, canvas);
+  eating.particle = Celebration(canvas);
   // Beside the pizza, where the slice panel stood, clear of the wall's edge.
   GameObject& prompt = kit.Label(canvas, names::kPrompt, "Tap the pizza to take a bite!", {620, 40},
                                  64, layout::kInk, {520, 260});

@@ -18,6 +18,7 @@
 
 using engine::AnimatedProperty;
 using layout::GameObject;
+using layout::Marker;
 using layout::Vec2;
 namespace names = rolling::names;
 
@@ -48,12 +49,6 @@ constexpr float kCanvasDepth = 10;
 // How much rolling the dough needs: the length of its clip while the pin is moving.
 constexpr float kFlattenSeconds = 4;
 constexpr float kPinTurnSeconds = 0.3f;
-
-GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at) {
-  GameObject& marker = engine.CreateObject(std::move(name), &parent);
-  marker.localPosition = {at.x, at.y, 0};
-  return marker;
-}
 
 // The lump spreads into a half-rolled and then a flat round, each growing a little while it
 // shows; the last frame reports that the dough is flat.
@@ -116,7 +111,7 @@ void BuildDoughRollingScene(engine::Engine& engine) {
       kit.Picture(canvas, names::kShapedDough, "rolling_dough_round", kDoughAt, kShapeSize);
   shaped.SetActive(false);
   rolling.doughShape = shaped;
-  rolling.shapeCutterPos = Marker(engine, canvas, "CutterLanding", kDoughAt);
+  rolling.shapeCutterPos = Marker(canvas, "CutterLanding", kDoughAt);
 
   GameObject& pin = kit.Picture(canvas, names::kPin, "rolling_pin", kPinAt, kPinSize);
   pin.AddComponent<engine::TouchArea>(kPinArea);
@@ -124,10 +119,10 @@ void BuildDoughRollingScene(engine::Engine& engine) {
   auto& roller = pin.AddComponent<RollerDrag>();
   roller._doughRollinggScript = rolling;
   roller.screenPoint = {0, 0, kCanvasDepth};
-  roller.min_y = Marker(engine, canvas, "PinLowest", {kPinAt.x, kPinLowest});
-  roller.max_y = Marker(engine, canvas, "PinHighest", {kPinAt.x, kPinHighest});
-  roller.min_x = Marker(engine, canvas, "PinLeftmost", {-kPinSize.x / 2, kPinAt.y});
-  roller.max_x = Marker(engine, canvas, "PinRightmost", {kPinSize.x / 2, kPinAt.y});
+  roller.min_y = Marker(canvas, "PinLowest", {kPinAt.x, kPinLowest});
+  roller.max_y = Marker(canvas, "PinHighest", {kPinAt.x, kPinHighest});
+  roller.min_x = Marker(canvas, "PinLeftmost", {-kPinSize.x / 2, kPinAt.y});
+  roller.max_x = Marker(canvas, "PinRightmost", {kPinSize.x / 2, kPinAt.y});
   GameObject& hand = kit.Picture(pin, "HintHand", "hand", kHintFrom, {140, 160});
   // The fingertip is the hand's point.
   hand.GetComponent<engine::Image>()->pivot = {0.34f, 0.94f};

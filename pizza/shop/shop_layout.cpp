@@ -26,6 +26,7 @@
 
 using engine::Vec2;
 using layout::GameObject;
+using layout::Marker;
 namespace names = shop::names;
 
 namespace {
@@ -95,12 +96,6 @@ constexpr float kSpotX = kSpotScreenX - ContentXAt(ShopingScene::kCheeseBesideCa
 
 constexpr Vec2 kCounterAt{520, -400};
 constexpr std::array<Vec2, 3> kBeltSlots = {{{-240, 195}, {-80, 195}, {80, 195}}};
-
-GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at) {
-  GameObject& marker = engine.CreateObject(std::move(name), &parent);
-  marker.localPosition = {at.x, at.y, 0};
-  return marker;
-}
 
 // A full-screen layer that catches every touch; dim dims what lies beneath.
 GameObject& TouchBlocker(layout::SceneKit& kit, GameObject& parent, std::string name, float dim) {
@@ -198,8 +193,7 @@ GameObject& BuildCart(layout::SceneKit& kit, GameObject& canvas, ShopingScene& s
   const Vec2 places[] = {{-90, 125}, {-30, 140}, {30, 130}, {90, 125}, {0, 145}};
   int index = 0;
   for (Vec2 at : places) {
-    cart.randomPositions.emplace_back(
-        Marker(kit.engine(), cartObject, "Place" + std::to_string(index++), at));
+    cart.randomPositions.emplace_back(Marker(cartObject, "Place" + std::to_string(index++), at));
   }
   // Drawn over whatever lands in the basket.
   kit.Picture(cartObject, "CartFront", "shop_cart_front", {0, 0}, {400, 320});
@@ -208,13 +202,12 @@ GameObject& BuildCart(layout::SceneKit& kit, GameObject& canvas, ShopingScene& s
 }
 
 void BuildCheckout(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scene) {
-  engine::Engine& engine = kit.engine();
   GameObject& counter = kit.Button(canvas, names::kCheckout, "shop_checkout_counter", kCounterAt,
                                    {760, 240}, scene, &ShopingScene::TapToPayBill);
   kit.Picture(counter, "Conveyor", "shop_conveyor", {-80, 150}, {560, 60});
   for (size_t i = 0; i < kBeltSlots.size(); ++i) {
     scene.conveyerBeltPositions.emplace_back(
-        Marker(engine, counter, "BeltSlot" + std::to_string(i), kBeltSlots[i]));
+        Marker(counter, "BeltSlot" + std::to_string(i), kBeltSlots[i]));
   }
   scene.tapToPayButton = counter;
 
@@ -229,9 +222,8 @@ void BuildCheckout(layout::SceneKit& kit, GameObject& canvas, ShopingScene& scen
   GameObject& scanner = kit.Picture(canvas, "Scanner", "shop_scanner", scanRest, {130, 110});
   kit.Picture(scanner, "Beam", "shop_scanner_beam", {0, -80}, {70, 110}).SetActive(false);
   scene.scanner = scanner;
-  scene.scannerPos = {Marker(engine, canvas, "ScanStart", {260, -150}),
-                      Marker(engine, canvas, "ScanEnd", {620, -150}),
-                      Marker(engine, canvas, "ScanRest", scanRest)};
+  scene.scannerPos = {Marker(canvas, "ScanStart", {260, -150}),
+                      Marker(canvas, "ScanEnd", {620, -150}), Marker(canvas, "ScanRest", scanRest)};
 
   GameObject& prompt =
       kit.Picture(canvas, names::kTapToPay, "shop_tap_to_pay", {430, -450}, {360, 90});
@@ -327,8 +319,8 @@ void BuildShopScene(engine::Engine& engine) {
   scene._scrollBar = *shelf.bar;
   scene.cheeseSpotCollider = *shelf.cheeseSpot;
   // The strip's centre at its two ends: the arrows' limits and the two slides' targets.
-  scene.bg_min = Marker(engine, canvas, "ShelfLeftEnd", {ContentXAt(0), kShelfY});
-  scene.bg_max = Marker(engine, canvas, "ShelfRightEnd", {ContentXAt(1), kShelfY});
+  scene.bg_min = Marker(canvas, "ShelfLeftEnd", {ContentXAt(0), kShelfY});
+  scene.bg_max = Marker(canvas, "ShelfRightEnd", {ContentXAt(1), kShelfY});
   scene.scrollContentPos = scene.bg_min;
   scene.scrollContentEndPos = scene.bg_max;
   BuildArrows(kit, canvas, scene);
@@ -342,13 +334,13 @@ void BuildShopScene(engine::Engine& engine) {
   kit.Picture(cash, "Coin", "coin", {-102, 0}, {92, 92}).AddComponent<Rotate>();
   shop.cashObject = cash;
 
-  GameObject& scrollFrom = Marker(engine, canvas, names::kScrollHintFrom, {500, 210});
-  GameObject& scrollTo = Marker(engine, canvas, names::kScrollHintTo, {-300, 210});
+  GameObject& scrollFrom = Marker(canvas, names::kScrollHintFrom, {500, 210});
+  GameObject& scrollTo = Marker(canvas, names::kScrollHintTo, {-300, 210});
   // The pay hand taps the counter right of its "Tap to pay!" label and stays clear of the
   // screen's edge (the hand hangs 150 below its fingertip and reaches 92 to its right).
-  GameObject& payFrom = Marker(engine, canvas, names::kPayHintFrom, {700, -230});
+  GameObject& payFrom = Marker(canvas, names::kPayHintFrom, {700, -230});
   GameObject& payTo =
-      Marker(engine, *scene.tapToPayButton, names::kPayHintTo, Vec2{760, -360} - kCounterAt);
+      Marker(*scene.tapToPayButton, names::kPayHintTo, Vec2{760, -360} - kCounterAt);
   GameObject& cheese = scene.cheeseItem->gameObject();
   scene.indicators = {
       HintHandAt(kit, canvas, names::kScrollHint, scrollFrom, scrollTo),

@@ -28,6 +28,7 @@
 
 using engine::Vec2;
 using layout::GameObject;
+using layout::Marker;
 namespace names = toppings::names;
 
 namespace {
@@ -77,12 +78,6 @@ static_assert(std::all_of(kSlotOf.begin(), kSlotOf.end(),
                             return slot >= 0 && slot < static_cast<int>(kSlots.size());
                           }),
               "every family's slot is one of the board's");
-
-GameObject& Marker(engine::Engine& engine, GameObject& parent, std::string name, Vec2 at) {
-  GameObject& marker = engine.CreateObject(std::move(name), &parent);
-  marker.localPosition = {at.x, at.y, 0};
-  return marker;
-}
 
 engine::ParticleEffect& Falling(GameObject& parent, Vec2 at, engine::Color color, float direction) {
   GameObject& spout = parent.engine().CreateObject("Falling", &parent);
@@ -157,8 +152,8 @@ void BuildSauceBowl(layout::SceneKit& kit, GameObject& canvas, IngredientsAdditi
   drag.offsetValue = {0, -60};
   drag.par = Falling(bowl, {120, 60}, {0.85f, 0.12f, 0.08f, 1}, 225);
   scene.ketchupBowl = bowl;
-  scene.ketchupBowlPos = Marker(kit.engine(), canvas, "SauceBowlWaits", kSauceBowlWaits);
-  scene.ketchupBowlPizaPos = Marker(kit.engine(), canvas, "SauceBowlPours", kSauceBowlPours);
+  scene.ketchupBowlPos = Marker(canvas, "SauceBowlWaits", kSauceBowlWaits);
+  scene.ketchupBowlPizaPos = Marker(canvas, "SauceBowlPours", kSauceBowlPours);
 }
 
 void BuildGrater(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition& scene) {
@@ -175,7 +170,7 @@ void BuildGrater(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition&
   motion.defaultState = "Grating";
   motion.SetEnabled(false);
   scene.cheeseCutter = grater;
-  scene.cheeseCutterPos = Marker(kit.engine(), canvas, "GraterWaits", kGraterWaits);
+  scene.cheeseCutterPos = Marker(canvas, "GraterWaits", kGraterWaits);
 }
 
 // Whether the chosen pizza offers the topping; an unknown pizza offers them all.
@@ -207,7 +202,7 @@ void BuildToppingBowls(layout::SceneKit& kit, GameObject& canvas, IngredientsAdd
     // The bowl's front rim, over the handful resting in it.
     kit.Picture(bowl, "Rim", "toppings_bowl_front", {0, 0}, kBowlSize);
     scene.*row.bowl = bowl;
-    scene.*row.slot = Marker(kit.engine(), canvas, std::string(row.name) + "Slot", slot);
+    scene.*row.slot = Marker(canvas, std::string(row.name) + "Slot", slot);
     scene.allItemsList.emplace_back(bowl);
   }
 }

@@ -8,18 +8,6 @@
 
 namespace kit {
 
-void CarryBetween(engine::HeadlessHost& host, engine::Vec2 from, engine::Vec2 to) {
-  host.PressAt(from);
-  host.Frame();
-  for (int i = 1; i <= 20; ++i) {
-    host.MoveTo(from + (to - from) * (static_cast<float>(i) / 20));
-    host.Frame();
-  }
-  host.Frames(4);
-  host.ReleaseAt(to);
-  host.Frame();
-}
-
 engine::BuildList SceneBeside(std::string name, std::function<void(engine::Engine&)> build,
                               std::vector<std::string> leavesFor,
                               std::function<void(engine::Engine&)> tweak) {

@@ -13,10 +13,6 @@
 
 namespace kit {
 
-// A child's carry: a press at `from`, twenty moves to `to` a frame each, a pause of four frames
-// there, and the finger lifted.
-void CarryBetween(engine::HeadlessHost& host, engine::Vec2 from, engine::Vec2 to);
-
 // One real scene under its name, beside empty scenes under the names it leaves for. The game
 // state is bound to the engine's preferences before it is built, as the game's build list does,
 // and `tweak` (if any) may change its data after it is laid out and before it wakes.

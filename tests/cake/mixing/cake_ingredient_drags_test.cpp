@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "tests/cake/mixing/mixing_host.h"
+#include "tests/kit/carry.h"
 
 namespace {
 
@@ -150,9 +151,7 @@ TEST(CakeIngredientDrags, ALidComesOffInHandGoesBackOnWhenLetGoAwayAndStaysOffAf
     m.host().Press(m.Find(name));
     m.host().Frames(3);
     EXPECT_FALSE(lid.activeSelf()) << "off while carried";
-    m.host().MoveTo(kEmptyCounter);
-    m.host().Frames(4);
-    m.host().ReleaseAt(kEmptyCounter);
+    kit::LetGoAt(m.host(), kEmptyCounter);
     m.RunFor(0.6);
     EXPECT_TRUE(lid.activeSelf()) << "back on when let go away from the bowl";
     EXPECT_NEAR(m.Find(name).position().x, home.x, 1e-3f) << "hopped back";
@@ -179,7 +178,7 @@ TEST(CakeIngredientDrags, OnlyTheObjectNamedBowlTakesAnIngredientAndOnlyOnce) {
   auto& flour = *m.Find(names::kFlour).GetComponent<FlourDrag>();
   for (const char* other : {"Plate", "bowl"}) {
     SCOPED_TRACE(other);
-    m.Carry(m.Find(names::kFlour), m.host().ScreenPointOf(m.Find(other)));
+    kit::CarryOnto(m.host(), m.Find(names::kFlour), m.Find(other));
     EXPECT_TRUE(flour.is_dragable) << "only \"Bowl\" takes it";
     ASSERT_TRUE(m.WaitUntilReady(names::kFlour));
   }

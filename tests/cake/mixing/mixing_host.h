@@ -12,6 +12,7 @@
 #include "cake/mixing/mixing_names.h"
 #include "core/game_manager.h"
 #include "platform/input/touch_area.h"
+#include "tests/kit/carry.h"
 #include "tests/kit/game_host.h"
 
 namespace mixing_test {
@@ -79,12 +80,8 @@ class MixingHost {
     return RunUntil([&] { return Ready(name); });
   }
 
-  // A finger carries the object to the screen point, pauses and lets go.
-  void Carry(const GameObject& item, Vec2 to) {
-    kit::CarryBetween(host(), host().ScreenPointOf(item), to);
-  }
   void CarryToBowl(std::string_view name) {
-    Carry(Find(name), host().ScreenPointOf(Find(names::kBowl)));
+    kit::CarryOnto(host(), Find(name), Find(names::kBowl));
   }
   // Puts in every ingredient before the named one (all of them when it is empty), breaking the
   // egg with its button on the way.

@@ -15,6 +15,7 @@
 #include "pizza/dough/dough_names.h"
 #include "pizza/dough/spoon_drag.h"
 #include "platform/input/touch_area.h"
+#include "tests/kit/carry.h"
 #include "tests/kit/game_host.h"
 
 namespace dough_test {
@@ -87,13 +88,8 @@ class DoughHost {
   bool WaitUntilReady(std::string_view name) {
     return RunUntil([&] { return Touchable(name) && !engine().tweens().IsTweening(Find(name)); });
   }
-  // A finger carries the object to the screen point, pauses and lets go (at the release frame's
-  // end the object is let go).
-  void Carry(const GameObject& item, Vec2 to) {
-    kit::CarryBetween(host(), host().ScreenPointOf(item), to);
-  }
   void CarryToBowl(std::string_view name) {
-    Carry(Find(name), host().ScreenPointOf(Find(names::kBowl)));
+    kit::CarryOnto(host(), Find(name), Find(names::kBowl));
   }
   // Pours the ingredients before the named one (all of them when it is empty).
   void PourAllBefore(std::string_view stop = {}) {

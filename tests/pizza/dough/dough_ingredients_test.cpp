@@ -2,6 +2,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/ui/image.h"
+#include "tests/kit/carry.h"
 #include "tests/pizza/dough/dough_host.h"
 
 namespace {
@@ -26,9 +27,7 @@ TEST(DoughIngredients, AnIngredientLetGoOutsideTheBowlStandsUprightAndHopsBackUn
     EXPECT_EQ(d.Find(name).GetComponent<engine::Image>()->picture, drag.tilted_jug_sp);
     EXPECT_FALSE(d.Find(name).GetChild(1)->activeSelf()) << "the hand hides when pressed";
     // Onto the empty counter top, right of the bowl.
-    d.host().MoveTo({1300, 300});
-    d.Frames(4);
-    d.host().ReleaseAt({1300, 300});
+    kit::LetGoAt(d.host(), {1300, 300});
     d.RunFor(0.6);
     EXPECT_NEAR(d.Find(name).localEulerAngles.z, 0, 1e-3f);
     EXPECT_EQ(d.Find(name).GetComponent<engine::Image>()->picture, drag.normal_jug_sp);

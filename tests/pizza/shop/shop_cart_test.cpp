@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "tests/kit/carry.h"
 #include "tests/pizza/shop/shop_host.h"
 
 namespace {
@@ -43,21 +44,14 @@ TEST(ShopCash, ItemsCostTheirPriceUntilTheCashRunsShort) {
   // Let go just beside the cart (the two areas 20 pixels apart): back to the shelf, nothing
   // bought.
   const engine::Vec2 cart = s.host().ScreenPointOf(s.Find(names::kCart));
-  s.Carry(s.Item("Yeast"), cart + engine::Vec2{320, 0});
+  kit::Carry(s.host(), s.Item("Yeast"), cart + engine::Vec2{320, 0});
   s.RunFor(0.6);
   EXPECT_TRUE(s.cart().itemsInCart.empty());
   EXPECT_EQ(s.Cash(), 5);
   EXPECT_EQ(s.Item("Yeast").position(), onShelf);
 
   // Over the cart, then off it again before letting go: nothing bought either.
-  s.host().PressAt(s.host().ScreenPointOf(s.Item("Yeast")));
-  s.host().Frame();
-  s.host().MoveTo(cart);
-  s.host().Frames(10);
-  s.host().MoveTo(cart + engine::Vec2{320, 0});
-  s.host().Frames(10);
-  s.host().Release();
-  s.host().Frame();
+  kit::CarryAlong(s.host(), s.Item("Yeast"), {cart, cart + engine::Vec2{320, 0}}, 10);
   s.RunFor(0.6);
   EXPECT_TRUE(s.cart().itemsInCart.empty());
   EXPECT_EQ(s.Cash(), 5);
@@ -150,7 +144,7 @@ TEST(ShopSounds, APickUpAlwaysSoundsAndADropOnlyWhenTheItemIsBought) {
     s.RunFor(0.6);
 
     const engine::Vec2 cart = s.host().ScreenPointOf(s.Find(names::kCart));
-    s.Carry(s.Item("Salt"), cart + c.besideCart);
+    kit::Carry(s.host(), s.Item("Salt"), cart + c.besideCart);
     EXPECT_EQ(AnyPlaying(sounds.list_apply_sounds), c.bought);
     EXPECT_EQ(s.cart().itemsInCart.size(), c.bought ? 1u : 0u);
   }

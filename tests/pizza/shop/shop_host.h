@@ -18,6 +18,7 @@
 #include "pizza/shop/shoping_scene.h"
 #include "platform/input/touch_area.h"
 #include "platform/ui/graphic.h"
+#include "tests/kit/carry.h"
 #include "tests/kit/game_host.h"
 
 namespace shop_test {
@@ -104,11 +105,8 @@ class ShopHost {
   // Past the intro slide (0.5 s + 2 s) and, on later visits, the half second after it.
   void RunPastIntro() { RunFor(3.1); }
 
-  // A finger carries the item onto the cart (or to a point), pauses and lets go.
-  void Carry(const GameObject& item, Vec2 to) { CarryFrom(host().ScreenPointOf(item), to); }
-  void CarryFrom(Vec2 from, Vec2 to) { kit::CarryBetween(host(), from, to); }
   void CarryToCart(const std::string& item) {
-    Carry(Item(item), host().ScreenPointOf(Find(names::kCart)));
+    kit::CarryOnto(host(), Item(item), Find(names::kCart));
   }
   // A swipe across the shelf, the way the scroll hint slides.
   void SwipeShelf() {

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "tests/kit/carry.h"
 #include "tests/pizza/shop/shop_host.h"
 
 namespace {
@@ -259,8 +260,8 @@ TEST(ShopShelf, TheScrollbarStripAndTheArrowsLeaveTheItemsAndTheCartToTheFinger)
   s.scene()._scrollBar->SetValue(0.5f);
   s.host().Frame();
   const Box onion = shop_test::ScreenAreaOf(s.engine(), s.Item("Onion"));
-  s.CarryFrom({(onion.min.x + onion.max.x) / 2, onion.min.y + 3},
-              s.host().ScreenPointOf(s.Find(names::kCart)));
+  kit::CarryBetween(s.host(), {(onion.min.x + onion.max.x) / 2, onion.min.y + 3},
+                    s.host().ScreenPointOf(s.Find(names::kCart)));
   EXPECT_EQ(s.cart().itemsInCart.size(), 1u) << "picked up by its lowest edge and bought";
 }
 

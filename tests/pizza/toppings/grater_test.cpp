@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/anim/animator.h"
+#include "tests/kit/carry.h"
 #include "tests/pizza/toppings/toppings_host.h"
 
 namespace {
@@ -81,10 +82,7 @@ TEST(Grater, LiftedOffThePizzaItStopsAtOnceAndTheCheeseKeepsItsSize) {
   t.CarryToPizza(names::kSauceBowl);
   ASSERT_TRUE(t.WaitUntilStill(names::kGrater));
   engine::GameObject& grater = t.Find(names::kGrater);
-  const engine::Vec2 from = t.host().ScreenPointOf(grater);
-  t.host().PressAt(from);
-  t.host().Frame();
-  t.host().MoveTo(t.PizzaPoint());
+  kit::HoldOver(t.host(), grater, t.PizzaPoint());
   t.host().RunFor(1);
   EXPECT_TRUE(grater.GetComponent<engine::Animator>()->enabled());
   EXPECT_TRUE(t.grater().par->isEmitting());
@@ -98,9 +96,7 @@ TEST(Grater, LiftedOffThePizzaItStopsAtOnceAndTheCheeseKeepsItsSize) {
   t.host().RunFor(1);
   EXPECT_EQ(t.scene().cheeseObj->GetChild(0)->localScale.x, reached);
   ASSERT_TRUE(t.WaitUntilStill(names::kGrater));
-  t.host().PressAt(t.host().ScreenPointOf(grater));
-  t.host().Frame();
-  t.host().MoveTo(t.PizzaPoint());
+  kit::HoldOver(t.host(), grater, t.PizzaPoint());
   EXPECT_TRUE(t.RunUntil([&] { return !t.Touchable(names::kGrater); }, 6));
   t.host().Release();
   t.host().Frame();

@@ -16,6 +16,7 @@
 #include "pizza/toppings/toppings_layout.h"
 #include "pizza/toppings/toppings_names.h"
 #include "platform/input/touch_area.h"
+#include "tests/kit/carry.h"
 #include "tests/kit/game_host.h"
 
 namespace toppings_test {
@@ -84,22 +85,15 @@ class ToppingsHost {
              !(parent && engine().tweens().IsTweening(*parent));
     });
   }
-  // A finger carries the object to the screen point, pauses there and lets go.
-  void Carry(const GameObject& item, Vec2 to) {
-    kit::CarryBetween(host(), host().ScreenPointOf(item), to);
-  }
   Vec2 PizzaPoint() { return host().ScreenPointOf(Find(names::kPizza)); }
-  void CarryToPizza(std::string_view path) { Carry(Find(path), PizzaPoint()); }
+  void CarryToPizza(std::string_view path) { kit::Carry(host(), Find(path), PizzaPoint()); }
 
   // Sauce poured and cheese grated: the topping bowls are in and the first handful is offered.
   void SauceAndCheese() {
     ASSERT_TRUE(WaitUntilStill(names::kSauceBowl));
     CarryToPizza(names::kSauceBowl);
     ASSERT_TRUE(WaitUntilStill(names::kGrater));
-    const Vec2 from = host().ScreenPointOf(Find(names::kGrater));
-    host().PressAt(from);
-    host().Frame();
-    host().MoveTo(PizzaPoint());
+    kit::HoldOver(host(), Find(names::kGrater), PizzaPoint());
     ASSERT_TRUE(RunUntil([&] { return !Touchable(names::kGrater); }, 10));
     host().Release();
     host().Frame();

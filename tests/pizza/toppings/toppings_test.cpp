@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/image.h"
+#include "tests/kit/carry.h"
 #include "tests/pizza/toppings/toppings_host.h"
 
 namespace {
@@ -143,7 +144,8 @@ TEST(Toppings, AHandfulReleasedAwayFromThePizzaJumpsBackAndCanBeCarriedAgain) {
   const ToppingRow& pepperoni = Row("Pepperoni");
   engine::GameObject& handful = t.Find(HandfulOf(pepperoni));
   const engine::Vec3 home = handful.position();
-  t.Carry(handful, t.host().ScreenPointOf(t.Find(names::kHome)) + engine::Vec2{300, -200});
+  kit::Carry(t.host(), handful,
+             t.host().ScreenPointOf(t.Find(names::kHome)) + engine::Vec2{300, -200});
   EXPECT_FALSE(t.Shown(OnPizzaOf(pepperoni)));
   EXPECT_FALSE(GameManager::Instance().isPeproniAdded);
   ASSERT_TRUE(t.WaitUntilStill(HandfulOf(pepperoni)));
@@ -160,7 +162,7 @@ TEST(Toppings, TheSauceBowlDroppedBesideThePizzaReturnsLevelAndCanBeTriedAgain) 
   ASSERT_TRUE(t.WaitUntilStill(names::kSauceBowl));
   engine::GameObject& bowl = t.Find(names::kSauceBowl);
   const engine::Vec3 home = bowl.position();
-  t.Carry(bowl, t.host().ScreenPointOf(bowl) + engine::Vec2{0, 250});
+  kit::Carry(t.host(), bowl, t.host().ScreenPointOf(bowl) + engine::Vec2{0, 250});
   ASSERT_TRUE(t.WaitUntilStill(names::kSauceBowl));
   EXPECT_NEAR(bowl.position().x, home.x, 1e-4f);
   EXPECT_NEAR(bowl.localEulerAngles.z, 0, 1e-4f);

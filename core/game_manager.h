@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/prefs/preferences.h"
 
 // What one pizza-mode scene hands to the next during a play-through. A plain process-wide
@@ -44,6 +46,9 @@ class GameManager {
   bool isTexanCapsicumRedAdded = false;
   bool isTexanCapsicumGreenAdded = false;
   bool isTexanCapsicumOrangeAdded = false;
+  // The toppings put on that have no flag above, by topping index; a later pizza's toppings
+  // need no field of their own.
+  std::vector<bool> otherToppingsAdded;
 
   // Back to a new pizza: index and shape 0, no cheese choice, no topping recorded.
   void ResetForNewPizza();

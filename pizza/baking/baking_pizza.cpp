@@ -8,6 +8,7 @@
 #include "core/scene_data.h"
 #include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
+#include "pizza/pieces/topping_rows.h"
 #include "platform/engine.h"
 #include "platform/objects/weak_call.h"
 #include "platform/particles/particle_effect.h"
@@ -27,31 +28,6 @@ constexpr double kHomeDelaySeconds = 2.5;
 // on it does nothing.
 constexpr engine::Color kUsable = engine::Color::White();
 constexpr engine::Color kSpent{0.55f, 0.55f, 0.55f, 1};
-
-using Flag = bool GameManager::*;
-using Group = engine::Ref<engine::GameObject> BakingPizza::*;
-constexpr std::array<std::pair<Flag, Group>, 20> kToppings{{
-    {&GameManager::isOliveAdded, &BakingPizza::olivesObj},
-    {&GameManager::isCapsicumAdded, &BakingPizza::capsicumObj},
-    {&GameManager::isPeproniAdded, &BakingPizza::peproniObj},
-    {&GameManager::isMushroomAdded, &BakingPizza::mushroomObj},
-    {&GameManager::isHawaiianPeperroniAdded, &BakingPizza::HawaiianPeperoniObj},
-    {&GameManager::isHawaiianTomatoAdded, &BakingPizza::HawaiianTomatoObj},
-    {&GameManager::isHawaiianOliveAdded, &BakingPizza::HawaiianOlivesObj},
-    {&GameManager::isHawaiianMiniOliveAdded, &BakingPizza::HawaiianMiniOlivesObj},
-    {&GameManager::isSupremeCapsicumAdded, &BakingPizza::SupremeCapsicumObj},
-    {&GameManager::isSupremeLeavesAdded, &BakingPizza::SupremeLeavesObj},
-    {&GameManager::isSupremeMiniOliveAdded, &BakingPizza::SupremeMiniOlivesObj},
-    {&GameManager::isSupremeOliveAdded, &BakingPizza::SupremeOlivesObj},
-    {&GameManager::isSupremePeperoniAdded, &BakingPizza::SupremePeperoniObj},
-    {&GameManager::isTexanCapsicumGreenAdded, &BakingPizza::TexanCapsicumGreenObj},
-    {&GameManager::isTexanCapsicumOrangeAdded, &BakingPizza::TexanCapsicumOrangeObj},
-    {&GameManager::isTexanCapsicumRedAdded, &BakingPizza::TexanCapsicumRedObj},
-    {&GameManager::isTexanLeavesAdded, &BakingPizza::TexanLeavesObj},
-    {&GameManager::isTexanMiniOliveAdded, &BakingPizza::TexanMiniOlivesObj},
-    {&GameManager::isTexanOliveAdded, &BakingPizza::TexanOlivesObj},
-    {&GameManager::isTexanPeperoniAdded, &BakingPizza::TexanPeperoniObj},
-}};
 
 void GivePiecesPicture(engine::GameObject* group, const std::string& picture) {
   if (!group) return;
@@ -90,8 +66,9 @@ void BakingPizza::Start() {
 
 void BakingPizza::ShowToppings() {
   const GameManager& game = GameManager::Instance();
-  for (const auto& [flag, group] : kToppings) {
-    if (game.*flag) scene_data::SetShown((this->*group).get(), true);
+  for (size_t i = 0; i < toppingGroups.size(); ++i) {
+    if (topping_rows::Added(game, static_cast<int>(i)))
+      scene_data::SetShown(toppingGroups[i].get(), true);
   }
 }
 

@@ -42,6 +42,9 @@ class BakingPizza : public engine::Behaviour<BakingPizza> {
   ObjectRef HandIndicator, HandIndicator2, HandIndicator3, HandIndicator4, HandIndicator5;
   ObjectRef Loading;
   int btn_click_counter = 0;
+  // Per topping index: its group of pieces, null for one that stays off the baked pizza. What
+  // the scene shows from; the fields above name the same objects.
+  std::vector<ObjectRef> toppingGroups;
 
   void Start() override;
 

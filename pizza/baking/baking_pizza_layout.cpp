@@ -13,6 +13,7 @@
 #include "pizza/baking/baking_pizza.h"
 #include "pizza/baking/round_pizza.h"
 #include "pizza/pieces/topping_pieces.h"
+#include "pizza/pieces/topping_rows.h"
 #include "platform/particles/particle_effect.h"
 #include "platform/ui/button.h"
 
@@ -22,10 +23,6 @@ using layout::Vec2;
 namespace names = baking::names;
 
 namespace {
-
-// Per shape index, in the order of the shape selection's cards.
-constexpr std::array<const char*, pizza_pieces::kShapeCount> kShapeKeys{"round", "square", "heart",
-                                                                        "star", "flower"};
 
 // --- Geometry, in design pixels from the screen's centre -----------------------------------------
 
@@ -60,49 +57,55 @@ constexpr Vec2 kHandFrom{60, -90};
 using Group = engine::Ref<engine::GameObject> BakingPizza::*;
 using OtherGroup = engine::Ref<engine::GameObject> RoundPizza::*;
 
-struct Topping {
+// The toppings that the controller also keeps in fields of its own, under these object names;
+// the others are named after their rows.
+struct ToppingFields {
+  int topping;
   const char* name;
-  const char* picture;  // topping_<picture>
   Group group;
   OtherGroup other;  // the same group on RoundPizza, for the pizzas that are not the classic one
-  int spots;         // its place in its family of pizzas, which picks its spots on the pizza
+  std::string BakingPizza::*bakedLook;  // for the toppings that change in the oven
 };
 
-constexpr std::array<Topping, 20> kToppings{{
-    {"Olives", "olive", &BakingPizza::olivesObj, nullptr, 0},
-    {"Capsicum", "capsicum", &BakingPizza::capsicumObj, nullptr, 1},
-    {"Pepperoni", "pepperoni", &BakingPizza::peproniObj, nullptr, 2},
-    {"Mushrooms", "mushroom", &BakingPizza::mushroomObj, nullptr, 3},
-    {"HawaiianPeperoni", "hawaiian_peperroni", &BakingPizza::HawaiianPeperoniObj,
-     &RoundPizza::HawaiianPeperoniObj, 0},
-    {"HawaiianTomato", "hawaiian_tomato", &BakingPizza::HawaiianTomatoObj,
-     &RoundPizza::HawaiianTomatoObj, 1},
-    {"HawaiianMiniOlives", "hawaiian_mini_olive", &BakingPizza::HawaiianMiniOlivesObj,
-     &RoundPizza::HawaiianMiniOlivesObj, 3},
-    {"HawaiianOlives", "hawaiian_olive", &BakingPizza::HawaiianOlivesObj,
-     &RoundPizza::HawaiianOlivesObj, 2},
-    {"SupremeCapsicum", "supreme_capsicum", &BakingPizza::SupremeCapsicumObj,
-     &RoundPizza::SupremeCapsicumObj, 4},
-    {"SupremeLeaves", "supreme_leaves", &BakingPizza::SupremeLeavesObj,
-     &RoundPizza::SupremeLeavesObj, 1},
-    {"SupremeMiniOlives", "supreme_mini_olive", &BakingPizza::SupremeMiniOlivesObj,
-     &RoundPizza::SupremeMiniOlivesObj, 3},
-    {"SupremeOlives", "supreme_olive", &BakingPizza::SupremeOlivesObj,
-     &RoundPizza::SupremeOlivesObj, 2},
-    {"SupremePeperoni", "supreme_peperoni", &BakingPizza::SupremePeperoniObj,
-     &RoundPizza::SupremePeperoniObj, 0},
-    {"TexanCapsicumGreen", "texan_capsicum_green", &BakingPizza::TexanCapsicumGreenObj,
-     &RoundPizza::TexanCapsicumGreenObj, 4},
-    {"TexanCapsicumRed", "texan_capsicum_red", &BakingPizza::TexanCapsicumRedObj,
-     &RoundPizza::TexanCapsicumRedObj, 5},
-    {"TexanCapsicumOrange", "texan_capsicum_orange", &BakingPizza::TexanCapsicumOrangeObj,
-     &RoundPizza::TexanCapsicumOrangeObj, 6},
-    {"TexanLeaves", "texan_leaves", &BakingPizza::TexanLeavesObj, &RoundPizza::TexanLeavesObj, 3},
-    {"TexanMiniOlives", "texan_mini_olive", &BakingPizza::TexanMiniOlivesObj,
-     &RoundPizza::TexanMiniOlivesObj, 1},
-    {"TexanOlives", "texan_olive", &BakingPizza::TexanOlivesObj, &RoundPizza::TexanOlivesObj, 0},
-    {"TexanPeperoni", "texan_peperoni", &BakingPizza::TexanPeperoniObj,
-     &RoundPizza::TexanPeperoniObj, 2},
+using B = BakingPizza;
+using R = RoundPizza;
+using topping_rows::IndexOf;
+
+constexpr std::array<ToppingFields, 20> kFields{{
+    {IndexOf("Olives"), "Olives", &B::olivesObj, nullptr, &B::bakedOliveSp},
+    {IndexOf("Capsicum"), "Capsicum", &B::capsicumObj, nullptr, &B::bakedCapsicumSp},
+    {IndexOf("Pepperoni"), "Pepperoni", &B::peproniObj, nullptr, &B::bakedPeproniSp},
+    {IndexOf("Mushrooms"), "Mushrooms", &B::mushroomObj, nullptr, &B::bakeMushroomSp},
+    {IndexOf("HawaiianPepperoni"), "HawaiianPeperoni", &B::HawaiianPeperoniObj,
+     &R::HawaiianPeperoniObj, nullptr},
+    {IndexOf("HawaiianTomato"), "HawaiianTomato", &B::HawaiianTomatoObj, &R::HawaiianTomatoObj,
+     nullptr},
+    {IndexOf("HawaiianMiniOlives"), "HawaiianMiniOlives", &B::HawaiianMiniOlivesObj,
+     &R::HawaiianMiniOlivesObj, nullptr},
+    {IndexOf("HawaiianOlives"), "HawaiianOlives", &B::HawaiianOlivesObj, &R::HawaiianOlivesObj,
+     nullptr},
+    {IndexOf("SupremeCapsicum"), "SupremeCapsicum", &B::SupremeCapsicumObj, &R::SupremeCapsicumObj,
+     nullptr},
+    {IndexOf("SupremeLeaves"), "SupremeLeaves", &B::SupremeLeavesObj, &R::SupremeLeavesObj,
+     nullptr},
+    {IndexOf("SupremeMiniOlives"), "SupremeMiniOlives", &B::SupremeMiniOlivesObj,
+     &R::SupremeMiniOlivesObj, nullptr},
+    {IndexOf("SupremeOlives"), "SupremeOlives", &B::SupremeOlivesObj, &R::SupremeOlivesObj,
+     nullptr},
+    {IndexOf("SupremePepperoni"), "SupremePeperoni", &B::SupremePeperoniObj, &R::SupremePeperoniObj,
+     nullptr},
+    {IndexOf("TexanGreenCapsicum"), "TexanCapsicumGreen", &B::TexanCapsicumGreenObj,
+     &R::TexanCapsicumGreenObj, nullptr},
+    {IndexOf("TexanRedCapsicum"), "TexanCapsicumRed", &B::TexanCapsicumRedObj,
+     &R::TexanCapsicumRedObj, nullptr},
+    {IndexOf("TexanOrangeCapsicum"), "TexanCapsicumOrange", &B::TexanCapsicumOrangeObj,
+     &R::TexanCapsicumOrangeObj, nullptr},
+    {IndexOf("TexanLeaves"), "TexanLeaves", &B::TexanLeavesObj, &R::TexanLeavesObj, nullptr},
+    {IndexOf("TexanMiniOlives"), "TexanMiniOlives", &B::TexanMiniOlivesObj, &R::TexanMiniOlivesObj,
+     nullptr},
+    {IndexOf("TexanOlives"), "TexanOlives", &B::TexanOlivesObj, &R::TexanOlivesObj, nullptr},
+    {IndexOf("TexanPepperoni"), "TexanPeperoni", &B::TexanPeperoniObj, &R::TexanPeperoniObj,
+     nullptr},
 }};
 
 // A hand that slides onto the control, over and over, while it is shown.
@@ -124,34 +127,35 @@ void LayOutPizza(layout::SceneKit& kit, GameObject& tray, BakingPizza& baking) {
   pizza.localScale = {kPizzaScale, kPizzaScale, 1};
   baking.pizza = pizza;
   baking.ketchupObj = kit.Picture(pizza, names::kSauce, "pizza_sauce_round", {0, 0}, {480, 480});
-  baking.UnbakedcheeseObj = kit.Picture(
-      pizza, names::kCheese,
-      std::string("pizza_cheese_") + kShapeKeys[static_cast<size_t>(pizza_pieces::ChosenShape())],
-      {0, 0}, {480, 480});
+  baking.UnbakedcheeseObj =
+      kit.Picture(pizza, names::kCheese,
+                  std::string("pizza_cheese_") +
+                      pizza_pieces::kShapeKeys[static_cast<size_t>(pizza_pieces::ChosenShape())],
+                  {0, 0}, {480, 480});
   GameObject& baked =
       kit.Picture(pizza, names::kBakedCheese, "pizza_cheese_baked_round", {0, 0}, {480, 480});
   baked.SetActive(false);
   baking.bakedCheeseObj = baked;
 
   auto& others = pizza.AddComponent<RoundPizza>();
-  for (const Topping& topping : kToppings) {
-    GameObject& group = kit.engine().CreateObject(topping.name, &pizza);
-    const std::string picture = std::string("topping_") + topping.picture;
-    pizza_pieces::LayPieces(kit, group, picture, pizza_pieces::ChosenShape(), topping.spots,
-                            topping.name);
+  baking.toppingGroups.resize(topping_rows::kToppings.size());
+  for (const auto& [topping, fields] : topping_rows::BakedInLayingOrder(kFields)) {
+    const topping_rows::ToppingRow& row = topping_rows::kToppings[static_cast<size_t>(topping)];
+    const char* name = fields ? fields->name : row.name;
+    GameObject& group = kit.engine().CreateObject(name, &pizza);
+    pizza_pieces::LayPieces(kit, group, row.raw, pizza_pieces::ChosenShape(), row.slot, name);
     group.SetActive(false);
-    baking.*topping.group = group;
-    if (topping.other) others.*topping.other = group;
+    baking.toppingGroups[static_cast<size_t>(topping)] = group;
+    if (!fields) continue;
+    baking.*fields->group = group;
+    if (fields->other) others.*fields->other = group;
+    if (fields->bakedLook) baking.*fields->bakedLook = row.baked;
   }
-  for (const char* shape : kShapeKeys) {
+  for (const char* shape : pizza_pieces::kShapeKeys) {
     baking.shapeSp.push_back(std::string("pizza_base_") + shape);
     baking.ketchupSp.push_back(std::string("pizza_sauce_") + shape);
     baking.cheeseSp.push_back(std::string("pizza_cheese_baked_") + shape);
   }
-  baking.bakedOliveSp = "topping_olive_baked";
-  baking.bakedCapsicumSp = "topping_capsicum_baked";
-  baking.bakedPeproniSp = "topping_pepperoni_baked";
-  baking.bakeMushroomSp = "topping_mushroom_baked";
 }
 
 engine::ParticleEffect& Smoke(engine::Engine& engine, GameObject& parent) {

@@ -17,6 +17,7 @@
 #include "pizza/eating/eating_toppings.h"
 #include "pizza/eating/tap_to_eat.h"
 #include "pizza/pieces/topping_pieces.h"
+#include "pizza/pieces/topping_rows.h"
 #include "platform/input/touch_area.h"
 #include "platform/particles/particle_effect.h"
 
@@ -26,10 +27,6 @@ using layout::Vec2;
 namespace names = eating::names;
 
 namespace {
-
-// Per shape index, in the order of the shape selection's cards.
-constexpr std::array<const char*, pizza_pieces::kShapeCount> kShapeKeys{"round", "square", "heart",
-                                                                        "star", "flower"};
 
 // --- Geometry, in design pixels from the screen's centre -----------------------------------------
 
@@ -68,11 +65,12 @@ Vec2 Around(float radius, float degrees) {
 
 // One topping group on one shape, laid on the spots it had on the raw pizza.
 GameObject& ToppingPieces(layout::SceneKit& kit, GameObject& pizza,
-                          const eating::ToppingGroup& topping, int shape) {
-  GameObject& pieces = Marker(
-      pizza,
-      std::string(topping.picture).append("_").append(kShapeKeys[static_cast<size_t>(shape)]));
-  pizza_pieces::LayPieces(kit, pieces, topping.picture, shape, topping.spots, "Piece");
+                          const topping_rows::ToppingRow& topping, int shape) {
+  GameObject& pieces =
+      Marker(pizza, std::string(topping.baked)
+                        .append("_")
+                        .append(pizza_pieces::kShapeKeys[static_cast<size_t>(shape)]));
+  pizza_pieces::LayPieces(kit, pieces, topping.baked, shape, topping.slot, "Piece");
   pieces.SetActive(false);
   return pieces;
 }
@@ -218,22 +216,25 @@ void BuildEatingScene(engine::Engine& engine) {
   GameObject& pizza = Marker(canvas, names::kPizza, kPizzaAt);
   pizza.AddComponent<engine::TouchArea>(kBitesArea);
   pizza.AddComponent<TapOnBitten>()._eatingScript = eating;
-  for (const char* shape : kShapeKeys) {
+  for (const char* shape : pizza_pieces::kShapeKeys) {
     GameObject& base = kit.Picture(pizza, std::string("Base_") + shape,
                                    std::string("pizza_base_baked_") + shape, {}, kPizzaSize);
     base.SetActive(false);
     eating.AllPizza.push_back(base);
   }
-  for (const char* shape : kShapeKeys) {
+  for (const char* shape : pizza_pieces::kShapeKeys) {
     GameObject& cheese = kit.Picture(pizza, std::string("Cheese_") + shape,
                                      std::string("pizza_cheese_baked_") + shape, {}, kPizzaSize);
     cheese.SetActive(false);
     eating.cheeseOfAllPizza.push_back(cheese);
   }
-  for (const eating::ToppingGroup& topping : eating::ToppingGroups()) {
-    for (int shape = 0; shape < static_cast<int>(kShapeKeys.size()); ++shape) {
-      (eating.*topping.list).push_back(ToppingPieces(kit, pizza, topping, shape));
-    }
+  eating.toppingsOfAllPizza.resize(topping_rows::kToppings.size());
+  for (const auto& [topping, fields] : topping_rows::BakedInLayingOrder(eating::ToppingLists())) {
+    const topping_rows::ToppingRow& row = topping_rows::kToppings[static_cast<size_t>(topping)];
+    EatingScene::Objects& groups = eating.toppingsOfAllPizza[static_cast<size_t>(topping)];
+    for (int shape = 0; shape < pizza_pieces::kShapeCount; ++shape)
+      groups.emplace_back(ToppingPieces(kit, pizza, row, shape));
+    if (fields) eating.*fields->list = groups;
   }
   EatingScene::Objects* lines[] = {&eating.p1_lines, &eating.p2_lines, &eating.p3_lines,
                                    &eating.p4_lines, &eating.p5_lines};

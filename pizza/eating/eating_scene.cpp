@@ -8,8 +8,8 @@
 #include "core/scene_data.h"
 #include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
-#include "pizza/eating/eating_toppings.h"
 #include "pizza/eating/tap_to_eat.h"
+#include "pizza/pieces/topping_rows.h"
 #include "platform/engine.h"
 #include "platform/objects/weak_call.h"
 #include "platform/tween/ease.h"
@@ -37,8 +37,9 @@ void EatingScene::Start() {
   GameManager& game = GameManager::Instance();
   ShowForShape(AllPizza, "AllPizza");
   ShowForShape(cheeseOfAllPizza, "cheeseOfAllPizza");
-  for (const eating::ToppingGroup& group : eating::ToppingGroups()) {
-    if (game.*group.flag) ShowForShape(this->*group.list, group.picture);
+  for (size_t i = 0; i < toppingsOfAllPizza.size() && i < topping_rows::kToppings.size(); ++i) {
+    if (topping_rows::Added(game, static_cast<int>(i)))
+      ShowForShape(toppingsOfAllPizza[i], topping_rows::kToppings[i].baked);
   }
   const Objects* sets[][2] = {{&p1_lines, &p1_knifePositions},
                               {&p2_lines, &p2_knifePositions},

@@ -28,6 +28,9 @@ class EatingScene : public engine::Behaviour<EatingScene> {
   Objects TexanCapsicumGreenOfAllPizza, TexanCapsicumRedOfAllPizza, TexanCapsicumOrangeOfAllPizza,
       TexanLeavesOfAllPizza, TexanMiniOlivesOfAllPizza, TexanOlivesOfAllPizza,
       TexanPeperoniOfAllPizza;
+  // Per topping index, then per shape index: its groups of pieces, none for a topping that stays
+  // off the baked pizza. What the scene shows from; the lists above hold the same objects.
+  std::vector<Objects> toppingsOfAllPizza;
   // In the order in which the automatic eating bites them.
   Objects tapObjects;
   engine::Ref<engine::ParticleEffect> smoke;

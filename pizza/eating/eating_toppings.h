@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "core/game_manager.h"
 #include "platform/objects/ref.h"
 
 namespace engine {
@@ -13,17 +12,15 @@ class EatingScene;
 
 namespace eating {
 
-// One topping group: the scene's list of it per shape, the game-state flag that shows it, the
-// picture of one of its pieces on the baked pizza, and its place in its family of pizzas, which
-// picks its spots on the pizza as in the scenes before.
-struct ToppingGroup {
+// A topping that the scene also keeps in a list field of its own, one group of pieces per shape.
+// The scene fills it from the same objects as its list by topping index, which is what it shows
+// from; a topping with no entry here needs none.
+struct ToppingFields {
+  int topping;  // its row
   std::vector<engine::Ref<engine::GameObject>> EatingScene::*list;
-  bool GameManager::*flag;
-  const char* picture;
-  int spots;
 };
 
-// Every group, in the order in which the scene shows them.
-const std::array<ToppingGroup, 20>& ToppingGroups();
+// In the order in which the scene lays them.
+const std::array<ToppingFields, 20>& ToppingLists();
 
 }  // namespace eating

@@ -14,6 +14,9 @@ namespace pizza_pieces {
 
 // The shapes of the shape selection, in its cards' order.
 inline constexpr int kShapeCount = 5;
+// Per shape index: the word its pictures are named by.
+inline constexpr std::array<const char*, kShapeCount> kShapeKeys{"round", "square", "heart", "star",
+                                                                 "flower"};
 // One set of spots per topping of the largest family of pizzas (the Texan, with seven), so
 // that no two toppings of one pizza share a spot.
 inline constexpr int kSpotSets = 7;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/carousel/card_carousel.h"
+#include "pizza/selection/pizza_rows.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 
@@ -16,8 +17,9 @@ class PizzaSelection : public engine::Behaviour<PizzaSelection, CardCarousel> {
  public:
   PizzaSelection() : Behaviour("pizza selection") {}
 
-  // Pizza indices run from 0 to kPizzaCount - 1; later scenes pick per-pizza pictures by them.
-  static constexpr int kPizzaCount = 8;
+  // Pizza indices run from 0 to kPizzaCount - 1, one per row of the menu; later scenes pick
+  // per-pizza things by them.
+  static constexpr int kPizzaCount = pizza_rows::kPizzaCount;
 
   engine::Ref<engine::GameObject> Loading;
 

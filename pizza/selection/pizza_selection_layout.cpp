@@ -1,5 +1,6 @@
 #include "pizza/selection/pizza_selection_layout.h"
 
+#include <array>
 #include <string>
 
 #include "ads/ads_layout.h"
@@ -9,6 +10,7 @@
 #include "core/layout/scene_opening.h"
 #include "core/menu/in_game_menu_layout.h"
 #include "core/scene_names.h"
+#include "pizza/selection/pizza_rows.h"
 #include "pizza/selection/pizza_selection.h"
 #include "platform/ui/button.h"
 
@@ -17,12 +19,13 @@ using layout::GameObject;
 namespace {
 
 // In paging order; a card's place is also the pizza index it chooses.
-constexpr carousel::Card kPizzas[PizzaSelection::kPizzaCount] = {
-    {"card_pizza_pepperoni", "Pepperoni"},      {"card_pizza_fajita", "Fajita"},
-    {"card_pizza_chicago", "Chicago"},          {"card_pizza_italian", "Italian"},
-    {"card_pizza_mamamia", "Mama Mia Classic"}, {"card_pizza_hawaiian", "Hawaiian"},
-    {"card_pizza_supreme", "Supreme"},          {"card_pizza_texan", "Texan"},
-};
+constexpr std::array<carousel::Card, pizza_rows::kPizzaCount> Cards() {
+  std::array<carousel::Card, pizza_rows::kPizzaCount> cards{};
+  for (size_t i = 0; i < cards.size(); ++i)
+    cards[i] = {pizza_rows::kPizzas[i].card, pizza_rows::kPizzas[i].cardName};
+  return cards;
+}
+constexpr auto kPizzas = Cards();
 
 // The arrows beside the card, clear of the oven on the left.
 constexpr carousel::Look kLook{

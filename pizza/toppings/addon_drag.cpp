@@ -2,8 +2,8 @@
 
 #include "core/scene_data.h"
 #include "core/sound/sound_manager.h"
+#include "pizza/pieces/topping_rows.h"
 #include "pizza/toppings/ingredients_addition.h"
-#include "pizza/toppings/topping_rows.h"
 #include "pizza/toppings/toppings_names.h"
 #include "platform/engine.h"
 #include "platform/ui/image.h"
@@ -40,16 +40,17 @@ void AddonDrag::OnPointerUp(const engine::PointerEvent& event) {
 }
 
 void AddonDrag::PutOnPizza() {
-  for (int index : toppings::kLandingOrder) {
-    const toppings::ToppingRow& row = toppings::kToppings[static_cast<size_t>(index)];
-    if (!(this->*row.flag)) continue;
-    IngredientsAddition* scene = _ingredientsAddition.get();
-    engine::GameObject* pieces = scene ? (scene->*row.onPizza).get() : nullptr;
-    if (!pieces) engine().log().Error(std::string("toppings: no ") + row.name + " on the pizza");
-    scene_data::SetShown(pieces, true);
-    if (row.added) GameManager::Instance().*row.added = true;
-    if (auto* image = gameObject().GetComponent<engine::Image>()) image->SetEnabled(false);
+  if (topping < 0 || topping >= topping_rows::kToppingCount) {
+    engine().log().Error("toppings: a handful with no topping landed on the pizza");
     return;
   }
-  engine().log().Error("toppings: a handful with no topping landed on the pizza");
+  const auto at = static_cast<size_t>(topping);
+  const topping_rows::ToppingRow& row = topping_rows::kToppings[at];
+  IngredientsAddition* scene = _ingredientsAddition.get();
+  engine::GameObject* pieces =
+      scene && at < scene->toppingsOnPizza.size() ? scene->toppingsOnPizza[at].get() : nullptr;
+  if (!pieces) engine().log().Error(std::string("toppings: no ") + row.name + " on the pizza");
+  scene_data::SetShown(pieces, true);
+  topping_rows::NoteAdded(GameManager::Instance(), topping);
+  if (auto* image = gameObject().GetComponent<engine::Image>()) image->SetEnabled(false);
 }

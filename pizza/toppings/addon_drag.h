@@ -7,10 +7,12 @@ class IngredientsAddition;
 
 // A handful of one topping in its bowl. Let go over the pizza it puts its topping's pieces on
 // the pizza, records the topping in the game state and tells the scene; let go elsewhere it
-// hops back to where it was picked up. Exactly one of its flags is set on the scene.
+// hops back to where it was picked up. Its topping index says which topping it is; the flag of
+// that topping, where it has one, is set as well.
 class AddonDrag : public engine::Behaviour<AddonDrag, Drag> {
  public:
   engine::Ref<IngredientsAddition> _ingredientsAddition;
+  int topping = -1;
   bool isOnion = false;
   bool is_olive = false;
   bool is_capsicum = false;

@@ -7,8 +7,9 @@
 #include "core/scene_data.h"
 #include "core/sound/sound_groups.h"
 #include "core/sound/sound_manager.h"
+#include "pizza/pieces/topping_rows.h"
+#include "pizza/selection/pizza_rows.h"
 #include "pizza/toppings/addon_drag.h"
-#include "pizza/toppings/topping_rows.h"
 #include "pizza/toppings/toppings_names.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
@@ -59,13 +60,11 @@ void IngredientsAddition::Start() {
 
 void IngredientsAddition::OfferBowls() {
   const int pizzaIndex = GameManager::Instance().selectedPizza;
-  const bool known =
-      pizzaIndex >= 0 && static_cast<size_t>(pizzaIndex) < toppings::kPizzaLogLines.size();
-  if (known) {
-    engine().log().Info(toppings::kPizzaLogLines[static_cast<size_t>(pizzaIndex)]);
-    for (const toppings::ToppingRow& row : toppings::kToppings) {
-      if ((row.pizzas >> pizzaIndex & 1u) == 0)
-        scene_data::SetShown((this->*row.bowl).get(), false);
+  if (pizza_rows::IsPizza(pizzaIndex)) {
+    engine().log().Info(pizza_rows::kPizzas[static_cast<size_t>(pizzaIndex)].logLine);
+    for (size_t i = 0; i < toppingBowls.size() && i < topping_rows::kToppings.size(); ++i) {
+      if (!topping_rows::kToppings[i].pizzas.Has(pizzaIndex))
+        scene_data::SetShown(toppingBowls[i].get(), false);
     }
   }
   for (const Object& bowl : allItemsList) {
@@ -139,11 +138,11 @@ void IngredientsAddition::CheeseAdded() {
 
 engine::Routine IngredientsAddition::AfterCheese() {
   co_await engine::Wait(1.5);
-  for (const toppings::ToppingRow& row : toppings::kToppings) {
-    engine::GameObject* bowl = (this->*row.bowl).get();
-    engine::GameObject* to = (this->*row.slot).get();
+  for (size_t i = 0; i < topping_rows::kToppings.size(); ++i) {
+    engine::GameObject* bowl = i < toppingBowls.size() ? toppingBowls[i].get() : nullptr;
+    engine::GameObject* to = i < toppingSlots.size() ? toppingSlots[i].get() : nullptr;
     if (!bowl || !to) {
-      engine().log().Error(std::string("toppings: the ") + row.name +
+      engine().log().Error(std::string("toppings: the ") + topping_rows::kToppings[i].name +
                            " bowl or its slot is missing");
       continue;
     }

@@ -53,6 +53,9 @@ class IngredientsAddition : public engine::Behaviour<IngredientsAddition> {
   std::vector<Object> selectedItemsList;
   Object handIndicator;
   int32_t count = 0;
+  // Per topping index: its bowl, the slot it lands in and its pieces on the pizza. What the
+  // scene plays from; the fields above name the same objects.
+  std::vector<Object> toppingBowls, toppingSlots, toppingsOnPizza;
 
   void Start() override;
 

@@ -13,11 +13,13 @@
 #include "core/layout/scene_opening.h"
 #include "core/menu/in_game_menu_layout.h"
 #include "pizza/pieces/topping_pieces.h"
+#include "pizza/pieces/topping_rows.h"
+#include "pizza/selection/pizza_rows.h"
 #include "pizza/toppings/addon_drag.h"
 #include "pizza/toppings/cheese_cutter_drag.h"
 #include "pizza/toppings/ingredients_addition.h"
 #include "pizza/toppings/ketchup_drag.h"
-#include "pizza/toppings/topping_rows.h"
+#include "pizza/toppings/topping_fields.h"
 #include "pizza/toppings/toppings_names.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
@@ -32,10 +34,6 @@ using layout::Marker;
 namespace names = toppings::names;
 
 namespace {
-
-// Per shape index, in the order of the shape selection's cards.
-constexpr std::array<const char*, pizza_pieces::kShapeCount> kShapeKeys{"round", "square", "heart",
-                                                                        "star", "flower"};
 
 // --- Geometry, in design pixels from the screen's centre -----------------------------------------
 
@@ -54,9 +52,11 @@ constexpr Vec2 kPanelAt{560, -90};
 constexpr Vec2 kPanelSize{640, 820};
 // The topping bowls' slots: two columns on the board, each bowl with its heaped handful wholly on
 // it. Only one pizza's bowls show at once, so each family fills the slots from the first; the
-// largest family has seven, and Next takes the eighth place.
+// largest family has seven, and Next takes the eighth place. A topping's place in its family is
+// both its slot and its spots on the pizza.
 constexpr std::array<Vec2, 7> kSlots{
     {{430, 205}, {700, 205}, {430, 5}, {700, 5}, {430, -195}, {700, -195}, {430, -395}}};
+static_assert(kSlots.size() == pizza_pieces::kSpotSets, "a slot for each set of spots");
 constexpr Vec2 kBowlSize{240, 150};
 constexpr Vec2 kHandfulSize{170, 110};
 // A handful is a small target: its touch box is a finger's size.
@@ -68,16 +68,6 @@ constexpr Vec2 kNextAt{700, -395};
 constexpr float kCanvasDepth = 10;
 // No sauce shows until the bowl pours; then it spreads out from the middle.
 constexpr float kSauceStartScale = 0;
-
-// Slot index of each topping within its family (classic, Hawaiian, Supreme, Texan); it also
-// picks the topping's spots on the pizza.
-constexpr std::array<int, 21> kSlotOf{0, 1, 2, 3, 4, 0, 1, 2, 3, 0, 1,
-                                      2, 3, 4, 0, 1, 2, 3, 4, 5, 6};
-static_assert(std::all_of(kSlotOf.begin(), kSlotOf.end(),
-                          [](int slot) {
-                            return slot >= 0 && slot < static_cast<int>(kSlots.size());
-                          }),
-              "every family's slot is one of the board's");
 
 engine::ParticleEffect& Falling(GameObject& parent, Vec2 at, engine::Color color, float direction) {
   GameObject& spout = parent.engine().CreateObject("Falling", &parent);
@@ -106,7 +96,7 @@ std::shared_ptr<engine::AnimationClip> GratingClip() {
 }
 
 std::string ShapeKey() {
-  return kShapeKeys[static_cast<size_t>(pizza_pieces::ChosenShape())];
+  return pizza_pieces::kShapeKeys[static_cast<size_t>(pizza_pieces::ChosenShape())];
 }
 
 void BuildPizza(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition& scene) {
@@ -127,14 +117,15 @@ void BuildPizza(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition& 
   for (size_t i = 0; i < cheese.childCount(); ++i)
     cheese.GetChild(i)->localScale = {0, 0, 1};
   scene.cheeseObj = cheese;
-  for (size_t i = 0; i < toppings::kToppings.size(); ++i) {
-    const toppings::ToppingRow& row = toppings::kToppings[i];
+  for (size_t i = 0; i < topping_rows::kToppings.size(); ++i) {
+    const topping_rows::ToppingRow& row = topping_rows::kToppings[i];
     GameObject& pieces =
         kit.engine().CreateObject(std::string(row.name) + names::kOnPizzaSuffix, &pizza);
-    pizza_pieces::LayPieces(kit, pieces, std::string("topping_") + row.picture,
-                            pizza_pieces::ChosenShape(), kSlotOf[i], row.name);
+    pizza_pieces::LayPieces(kit, pieces, row.raw, pizza_pieces::ChosenShape(), row.slot, row.name);
     pieces.SetActive(false);
-    scene.*row.onPizza = pieces;
+    scene.toppingsOnPizza.emplace_back(pieces);
+    if (const auto* fields = toppings::FieldsOf(static_cast<int>(i)))
+      scene.*fields->onPizza = pieces;
   }
 }
 
@@ -174,36 +165,41 @@ void BuildGrater(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition&
 }
 
 // Whether the chosen pizza offers the topping; an unknown pizza offers them all.
-bool Offered(const toppings::ToppingRow& row) {
+bool Offered(const topping_rows::ToppingRow& row) {
   const int pizza = GameManager::Instance().selectedPizza;
-  return pizza < 0 || pizza > 7 || (row.pizzas >> pizza & 1u) != 0;
+  return !pizza_rows::IsPizza(pizza) || row.pizzas.Has(pizza);
 }
 
 void BuildToppingBowls(layout::SceneKit& kit, GameObject& canvas, IngredientsAddition& scene) {
   // The chosen pizza's bowls fill the slots from the first, with no gaps; the others keep their
   // place in their family.
   size_t nextFree = 0;
-  for (size_t i = 0; i < toppings::kToppings.size(); ++i) {
-    const toppings::ToppingRow& row = toppings::kToppings[i];
-    size_t slotIndex = static_cast<size_t>(kSlotOf[i]);
+  for (size_t i = 0; i < topping_rows::kToppings.size(); ++i) {
+    const topping_rows::ToppingRow& row = topping_rows::kToppings[i];
+    size_t slotIndex = static_cast<size_t>(row.slot);
     if (Offered(row) && nextFree < kSlots.size()) slotIndex = nextFree++;
     const Vec2 slot = kSlots[slotIndex];
     GameObject& bowl = kit.Picture(canvas, std::string(row.name) + names::kBowlSuffix,
                                    "toppings_bowl", {slot.x, kOffstageY}, kBowlSize);
-    GameObject& handful =
-        kit.Picture(bowl, std::string(row.name) + names::kHandfulSuffix,
-                    std::string("toppings_handful_") + row.picture, {0, 30}, kHandfulSize);
+    GameObject& handful = kit.Picture(bowl, std::string(row.name) + names::kHandfulSuffix,
+                                      row.handful, {0, 30}, kHandfulSize);
     handful.AddComponent<engine::TouchArea>(kHandfulArea);
     auto& drag = handful.AddComponent<AddonDrag>();
     drag._ingredientsAddition = scene;
-    drag.*row.flag = true;
+    drag.topping = static_cast<int>(i);
     drag.screenPoint = {0, 0, kCanvasDepth};
     drag.offsetValue = {0, -60};
     // The bowl's front rim, over the handful resting in it.
     kit.Picture(bowl, "Rim", "toppings_bowl_front", {0, 0}, kBowlSize);
-    scene.*row.bowl = bowl;
-    scene.*row.slot = Marker(canvas, std::string(row.name) + "Slot", slot);
+    GameObject& landing = Marker(canvas, std::string(row.name) + "Slot", slot);
+    scene.toppingBowls.emplace_back(bowl);
+    scene.toppingSlots.emplace_back(landing);
     scene.allItemsList.emplace_back(bowl);
+    if (const auto* fields = toppings::FieldsOf(static_cast<int>(i))) {
+      drag.*fields->flag = true;
+      scene.*fields->bowl = bowl;
+      scene.*fields->slot = landing;
+    }
   }
 }
 
@@ -214,7 +210,7 @@ void BuildToppingsScene(engine::Engine& engine) {
   GameObject& canvas = layout::BeginScene(kit, "toppings_bg");
 
   auto& scene = engine.CreateObject("IngredientsAddition").AddComponent<IngredientsAddition>();
-  for (const char* shape : kShapeKeys) {
+  for (const char* shape : pizza_pieces::kShapeKeys) {
     scene.shapeSp.push_back(std::string("pizza_base_") + shape);
     scene.ketchupSp.push_back(std::string("pizza_sauce_") + shape);
   }

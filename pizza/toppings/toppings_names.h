@@ -18,7 +18,8 @@ inline constexpr const char* kNext = "NextButton";
 inline constexpr const char* kHome = "HomeButton";
 inline constexpr const char* kLoading = "LoadingScreen";
 // Each topping's bowl is "<Topping>Bowl" with its handful "<Topping>Handful" as first child, and
-// its pieces on the pizza are "<Topping>OnPizza" (the topping names are in topping_rows.h).
+// its pieces on the pizza are "<Topping>OnPizza" (the topping names are in
+// pizza/pieces/topping_rows.h).
 inline constexpr const char* kBowlSuffix = "Bowl";
 inline constexpr const char* kHandfulSuffix = "Handful";
 inline constexpr const char* kOnPizzaSuffix = "OnPizza";

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/sim/autoplay/player.h"
+#include "pizza/pieces/topping_rows.h"
 #include "pizza/toppings/addon_drag.h"
-#include "pizza/toppings/topping_rows.h"
 #include "pizza/toppings/toppings_names.h"
 #include "platform/engine.h"
 #include "platform/input/touch_area.h"
@@ -25,11 +25,11 @@ constexpr double kLookSeconds = 1.0;
 constexpr double kGrateSeconds = 6;
 
 // Made once: the child looks for every handful before each frame.
-const std::array<std::string, toppings::kToppings.size()>& HandfulNames() {
+const std::array<std::string, topping_rows::kToppings.size()>& HandfulNames() {
   static const auto names = [] {
-    std::array<std::string, toppings::kToppings.size()> made;
+    std::array<std::string, topping_rows::kToppings.size()> made;
     for (size_t i = 0; i < made.size(); ++i)
-      made[i] = std::string(toppings::kToppings[i].name) + names::kHandfulSuffix;
+      made[i] = std::string(topping_rows::kToppings[i].name) + names::kHandfulSuffix;
     return made;
   }();
   return names;

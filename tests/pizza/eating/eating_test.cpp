@@ -14,6 +14,8 @@
 #include "pizza/eating/eating_names.h"
 #include "pizza/eating/eating_scene.h"
 #include "pizza/eating/eating_toppings.h"
+#include "pizza/pieces/topping_rows.h"
+#include "pizza/selection/pizza_rows.h"
 #include "platform/audio/audio_source.h"
 #include "platform/backends/sdl/offscreen.h"
 #include "platform/input/touch_area.h"
@@ -225,10 +227,11 @@ TEST(EatingScene, ShowsExactlyTheToppingsRecorded) {
     for (int shape = 0; shape < 5; ++shape) {
       EXPECT_EQ(scene.AllPizza[shape]->activeInHierarchy(), shape == c.shape);
       EXPECT_EQ(scene.cheeseOfAllPizza[shape]->activeInHierarchy(), shape == c.shape);
-      for (const auto& group : eating::ToppingGroups()) {
+      for (const auto& group : eating::ToppingLists()) {
         EXPECT_EQ((scene.*group.list)[shape]->activeInHierarchy(),
-                  shape == c.shape && game.*group.flag)
-            << group.picture << " on shape " << shape;
+                  shape == c.shape && topping_rows::Added(game, group.topping))
+            << topping_rows::kToppings[static_cast<size_t>(group.topping)].baked << " on shape "
+            << shape;
       }
     }
     EXPECT_TRUE(s.errors().empty()) << s.errors().front();
@@ -270,29 +273,17 @@ TEST(EatingScene, AutoplayCutsEatsAndReachesTheNextPizza) {
 TEST(EatingScene, ScreenshotsOfEveryPizza) {
   const char* dir = std::getenv("TK_SCREENSHOT_DIR");
   if (!dir) GTEST_SKIP() << "TK_SCREENSHOT_DIR not set";
-  using Set = void (*)(GameManager&);
-  const Set pizzas[8] = {
-      [](GameManager& g) { g.isPeproniAdded = true; },
-      [](GameManager& g) { g.isCapsicumAdded = g.isOliveAdded = true; },
-      [](GameManager& g) { g.isMushroomAdded = g.isPeproniAdded = true; },
-      [](GameManager& g) { g.isOliveAdded = g.isMushroomAdded = g.isCapsicumAdded = true; },
-      [](GameManager& g) { g.isPeproniAdded = g.isMushroomAdded = g.isOliveAdded = true; },
-      [](GameManager& g) {
-        g.isHawaiianPeperroniAdded = g.isHawaiianTomatoAdded = g.isHawaiianMiniOliveAdded =
-            g.isHawaiianOliveAdded = true;
-      },
-      [](GameManager& g) {
-        g.isSupremeCapsicumAdded = g.isSupremeLeavesAdded = g.isSupremeMiniOliveAdded =
-            g.isSupremeOliveAdded = g.isSupremePeperoniAdded = true;
-      },
-      [](GameManager& g) {
-        g.isTexanCapsicumGreenAdded = g.isTexanCapsicumRedAdded = g.isTexanCapsicumOrangeAdded =
-            g.isTexanLeavesAdded = g.isTexanMiniOliveAdded = g.isTexanOliveAdded =
-                g.isTexanPeperoniAdded = true;
-      },
-  };
-  for (int pizza = 0; pizza < 8; ++pizza) {
-    EatingHost s(pizza % 5, {}, pizzas[pizza]);
+  for (int pizza = 0; pizza < pizza_rows::kPizzaCount; ++pizza) {
+    // Every topping the pizza offers, as the toppings scene leaves it when all are put on; the
+    // host takes a plain function, so the pizza is handed over in a static.
+    static int drawn;
+    drawn = pizza;
+    EatingHost s(pizza % 5, {}, [](GameManager& g) {
+      for (int i = 0; i < topping_rows::kToppingCount; ++i) {
+        if (topping_rows::kToppings[static_cast<size_t>(i)].pizzas.Has(drawn))
+          topping_rows::NoteAdded(g, i);
+      }
+    });
     s.host().RunFor(2);
     const std::filesystem::path file =
         std::filesystem::path(dir) / ("10Eating-pizza" + std::to_string(pizza) + ".png");

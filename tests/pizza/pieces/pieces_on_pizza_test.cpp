@@ -16,7 +16,7 @@
 #include "core/game_manager.h"
 #include "pizza/eating/eating_layout.h"
 #include "pizza/eating/eating_names.h"
-#include "pizza/toppings/topping_rows.h"
+#include "pizza/pieces/topping_rows.h"
 #include "platform/backends/sdl/rgba_image.h"
 #include "platform/engine.h"
 #include "platform/render/draw_list.h"
@@ -142,8 +142,9 @@ std::vector<engine::Vec2> Sorted(std::vector<engine::Vec2> places) {
 }
 
 void SetToppingsOf(int pizza) {
-  for (const toppings::ToppingRow& row : toppings::kToppings) {
-    if (row.added && (row.pizzas >> pizza & 1u)) GameManager::Instance().*row.added = true;
+  for (int i = 0; i < topping_rows::kToppingCount; ++i) {
+    if (topping_rows::kToppings[static_cast<size_t>(i)].pizzas.Has(pizza))
+      topping_rows::NoteAdded(GameManager::Instance(), i);
   }
 }
 
@@ -164,16 +165,16 @@ void SetToppingsOf(int pizza) {
 }
 
 bool AllLanded(toppings_test::ToppingsHost& t, int pizza) {
-  for (const toppings::ToppingRow& row : toppings::kToppings) {
-    if ((row.pizzas >> pizza & 1u) != 0 && !t.Shown(toppings_test::OnPizzaOf(row))) return false;
+  for (const topping_rows::ToppingRow& row : topping_rows::kToppings) {
+    if (row.pizzas.Has(pizza) && !t.Shown(toppings_test::OnPizzaOf(row))) return false;
   }
   return true;
 }
 
 int OfferedWithPieces(int pizza) {
   int count = 0;
-  for (const toppings::ToppingRow& row : toppings::kToppings)
-    count += (row.pizzas >> pizza & 1u) != 0 ? 1 : 0;
+  for (const topping_rows::ToppingRow& row : topping_rows::kToppings)
+    count += row.pizzas.Has(pizza) ? 1 : 0;
   return count;
 }
 

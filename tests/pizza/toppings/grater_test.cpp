@@ -57,7 +57,7 @@ TEST(Grater, EveryStepGrowsPieceZeroAndSetsTheOthersOneStepAheadUntilPieceZeroIs
   EXPECT_NEAR(steps, 20, 1);
   EXPECT_FALSE(t.Touchable(names::kGrater));
   // The toppings follow.
-  EXPECT_TRUE(t.RunUntil([&] { return t.Handful(toppings::kToppings[0]).is_dragable; }, 4));
+  EXPECT_TRUE(t.RunUntil([&] { return t.Handful(topping_rows::kToppings[0]).is_dragable; }, 4));
 }
 
 TEST(Grater, ACheeseLayerWithNoPiecesNeverCompletes) {
@@ -71,7 +71,7 @@ TEST(Grater, ACheeseLayerWithNoPiecesNeverCompletes) {
   t.host().RunFor(4);
   EXPECT_TRUE(t.scene().selectedItemsList.front()->GetChild(0)->GetComponent<AddonDrag>() !=
               nullptr);
-  EXPECT_FALSE(t.Handful(toppings::kToppings[0]).is_dragable) << "the toppings never open";
+  EXPECT_FALSE(t.Handful(topping_rows::kToppings[0]).is_dragable) << "the toppings never open";
 }
 
 // Brushed over the pizza and lifted off: the motion, the cheese falling and the sound stop at

@@ -22,9 +22,10 @@ TEST(ToppingsAutoplay, PutsOnEveryOfferedToppingAndGoesOnToTheBaking) {
       if (!sim::autoplay::PlayToppings(player)) t.host().Frame();
     }
     EXPECT_EQ(t.engine().sceneName(), names::kNextScene);
-    for (const toppings::ToppingRow& row : toppings::kToppings) {
-      if (row.added && (row.pizzas >> pizza & 1u)) {
-        EXPECT_TRUE(GameManager::Instance().*row.added) << row.name;
+    for (int i = 0; i < topping_rows::kToppingCount; ++i) {
+      const topping_rows::ToppingRow& row = topping_rows::kToppings[static_cast<size_t>(i)];
+      if (topping_rows::Baked(row) && row.pizzas.Has(pizza)) {
+        EXPECT_TRUE(topping_rows::Added(GameManager::Instance(), i)) << row.name;
       }
     }
     EXPECT_TRUE(t.errors().empty()) << t.errors().front();

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "pizza/pieces/topping_rows.h"
 #include "pizza/toppings/addon_drag.h"
 #include "pizza/toppings/cheese_cutter_drag.h"
 #include "pizza/toppings/ingredients_addition.h"
 #include "pizza/toppings/ketchup_drag.h"
-#include "pizza/toppings/topping_rows.h"
 #include "pizza/toppings/toppings_layout.h"
 #include "pizza/toppings/toppings_names.h"
 #include "platform/input/touch_area.h"
@@ -26,13 +26,13 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-inline std::string BowlOf(const toppings::ToppingRow& row) {
+inline std::string BowlOf(const topping_rows::ToppingRow& row) {
   return std::string(row.name) + names::kBowlSuffix;
 }
-inline std::string HandfulOf(const toppings::ToppingRow& row) {
+inline std::string HandfulOf(const topping_rows::ToppingRow& row) {
   return std::string(row.name) + names::kHandfulSuffix;
 }
-inline std::string OnPizzaOf(const toppings::ToppingRow& row) {
+inline std::string OnPizzaOf(const topping_rows::ToppingRow& row) {
   return std::string(row.name) + names::kOnPizzaSuffix;
 }
 
@@ -59,7 +59,7 @@ class ToppingsHost {
   GameObject& Find(std::string_view path) { return game_.Require(path); }
   bool Shown(std::string_view path) { return game_.Shown(path); }
   IngredientsAddition& scene() { return *engine().FindObjectOfType<IngredientsAddition>(); }
-  AddonDrag& Handful(const toppings::ToppingRow& row) {
+  AddonDrag& Handful(const topping_rows::ToppingRow& row) {
     return *Find(HandfulOf(row)).GetComponent<AddonDrag>();
   }
   CheeseCutterDrag& grater() { return *Find(names::kGrater).GetComponent<CheeseCutterDrag>(); }

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "pizza/selection/pizza_rows.h"
 #include "platform/ui/image.h"
 #include "tests/kit/carry.h"
 #include "tests/pizza/toppings/toppings_host.h"
 
 namespace {
 
-using toppings::kToppings;
-using toppings::ToppingRow;
+using topping_rows::kToppings;
+using topping_rows::ToppingRow;
 using toppings_test::BowlOf;
 using toppings_test::HandfulOf;
 using toppings_test::OnPizzaOf;
@@ -45,8 +46,8 @@ const std::vector<Offer>& Offers() {
       {7,
        {"TexanOlives", "TexanMiniOlives", "TexanPepperoni", "TexanLeaves", "TexanGreenCapsicum",
         "TexanRedCapsicum", "TexanOrangeCapsicum"}},
-      // Outside 0 to 7 nothing is hidden: all 21 are queued.
-      {8, AllToppings()},
+      // Outside the menu nothing is hidden: every bowl is queued.
+      {pizza_rows::kPizzaCount, AllToppings()},
       {-1, AllToppings()},
   };
   return offers;
@@ -110,7 +111,7 @@ TEST(Toppings, AShapeOutsideTheListIsLoggedAndTheSceneStillPlays) {
 // (the onion none), the Next button shows after the second and stays.
 TEST(Toppings, TheFlagsRecordedAreExactlyTheToppingsPutOnAndNextShowsAfterTheSecond) {
   for (const Offer& offer : Offers()) {
-    if (offer.pizza < 0 || offer.pizza > 7) continue;
+    if (!pizza_rows::IsPizza(offer.pizza)) continue;
     SCOPED_TRACE("pizza " + std::to_string(offer.pizza));
     ToppingsHost t(offer.pizza);
     t.SauceAndCheese();
@@ -127,9 +128,11 @@ TEST(Toppings, TheFlagsRecordedAreExactlyTheToppingsPutOnAndNextShowsAfterTheSec
       EXPECT_TRUE(t.Shown(OnPizzaOf(row))) << row.name;
       EXPECT_FALSE(t.Handful(row).is_dragable);
       EXPECT_EQ(t.Shown(names::kNext), i >= 1) << "after topping " << i + 1;
-      for (const ToppingRow& any : kToppings) {
-        if (!any.added) continue;
-        EXPECT_EQ(GameManager::Instance().*any.added, putOn.count(any.name) == 1) << any.name;
+      for (int any = 0; any < topping_rows::kToppingCount; ++any) {
+        const ToppingRow& other = kToppings[static_cast<size_t>(any)];
+        if (!topping_rows::Baked(other)) continue;
+        EXPECT_EQ(topping_rows::Added(GameManager::Instance(), any), putOn.count(other.name) == 1)
+            << other.name;
       }
     }
     EXPECT_TRUE(t.scene().selectedItemsList.empty());

@@ -8,6 +8,8 @@
 
 #include "app/sim/numbers.h"
 #include "cake/selection/cake_selection_names.h"
+#include "pizza/selection/pizza_selection.h"
+#include "pizza/shape/shape_selection.h"
 
 namespace sim {
 namespace {
@@ -67,7 +69,7 @@ using Apply = bool (*)(std::string_view value, Options& options);
 
 struct ValueOption {
   std::string_view name;
-  std::string_view meaning;  // "--fps needs <meaning>"
+  std::string meaning;  // "--fps needs <meaning>"
   Apply apply;
   // Takes a list separated by commas, one entry per round.
   bool perRound = false;
@@ -103,7 +105,10 @@ bool Choices(std::string_view value, int min, int max, std::vector<int>& out) {
   return true;
 }
 
-static_assert(cake_selection::kCakeCount == 6, "--cake says which cakes it takes");
+// The indices of a menu of `count` entries, as the message of a bad one says them.
+std::string IndexRange(int count) {
+  return "a whole number from 0 to " + std::to_string(count - 1);
+}
 
 AutoplayOptions& Autoplay(Options& options) {
   if (!options.autoplay) options.autoplay.emplace();
@@ -167,13 +172,19 @@ const ValueOption kValueOptions[] = {
        }
        return false;
      }},
-    // The eight pizzas and five shapes of pizza mode.
-    {"--pizza", "a whole number from 0 to 7",
-     [](std::string_view v, Options& o) { return Choices(v, 0, 7, Autoplay(o).pizza); }, true},
-    {"--shape", "a whole number from 0 to 4",
-     [](std::string_view v, Options& o) { return Choices(v, 0, 4, Autoplay(o).shape); }, true},
-    // The six cakes of the cake selection.
-    {"--cake", "a whole number from 0 to 5",
+    // The pizzas and shapes of pizza mode and the cakes of the cake selection, as their menus
+    // count them.
+    {"--pizza", IndexRange(PizzaSelection::kPizzaCount),
+     [](std::string_view v, Options& o) {
+       return Choices(v, 0, PizzaSelection::kPizzaCount - 1, Autoplay(o).pizza);
+     },
+     true},
+    {"--shape", IndexRange(ShapeSelection::kShapeCount),
+     [](std::string_view v, Options& o) {
+       return Choices(v, 0, ShapeSelection::kShapeCount - 1, Autoplay(o).shape);
+     },
+     true},
+    {"--cake", IndexRange(cake_selection::kCakeCount),
      [](std::string_view v, Options& o) {
        return Choices(v, 0, cake_selection::kCakeCount - 1, Autoplay(o).cake);
      },
@@ -290,7 +301,7 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
       // "--prefs --log" is a forgotten value, not a directory named "--log".
       value = args[++i];
     } else {
-      return BadInput(std::string(arg) + " needs " + std::string(option->meaning));
+      return BadInput(std::string(arg) + " needs " + option->meaning);
     }
     if (!option->apply(value, parsed)) {
       if (option->perRound && value.find(',') != std::string_view::npos) {
@@ -299,12 +310,12 @@ std::optional<Stop> ParseCommandLine(const std::vector<std::string>& args, Optio
         for (size_t entry = 0; entry < entries.size(); ++entry) {
           Options scratch;
           if (option->apply(entries[entry], scratch)) continue;
-          return BadInput(std::string(arg) + " needs " + std::string(option->meaning) +
-                          " in each entry, not '" + std::string(entries[entry]) + "' (entry " +
-                          std::to_string(entry + 1) + " of '" + std::string(value) + "')");
+          return BadInput(std::string(arg) + " needs " + option->meaning + " in each entry, not '" +
+                          std::string(entries[entry]) + "' (entry " + std::to_string(entry + 1) +
+                          " of '" + std::string(value) + "')");
         }
       }
-      return BadInput(std::string(arg) + " needs " + std::string(option->meaning) + ", not '" +
+      return BadInput(std::string(arg) + " needs " + option->meaning + ", not '" +
                       std::string(value) + "'");
     }
     if (option->name == "--autoplay") autoplayGiven = true;

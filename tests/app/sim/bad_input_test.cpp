@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cake/selection/cake_selection_names.h"
+#include "pizza/selection/pizza_selection.h"
+#include "pizza/shape/shape_selection.h"
 #include "tests/app/sim/sim_run.h"
 #include "tests/platform/scratch.h"
 
@@ -27,6 +34,12 @@ std::string Expand(std::string text, const std::string& dir) {
 // Every kind of bad input stops the run with status 2 and one line on standard error that names
 // the problem, before anything is printed to standard output.
 TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
+  const std::string kPizzas = std::to_string(PizzaSelection::kPizzaCount);
+  const std::string kLastPizza = std::to_string(PizzaSelection::kPizzaCount - 1);
+  const std::string kShapes = std::to_string(ShapeSelection::kShapeCount);
+  const std::string kLastShape = std::to_string(ShapeSelection::kShapeCount - 1);
+  const std::string kCakes = std::to_string(cake_selection::kCakeCount);
+  const std::string kLastCake = std::to_string(cake_selection::kCakeCount - 1);
   const std::vector<BadInput> cases = {
       // The command line.
       {{},
@@ -81,28 +94,36 @@ TEST(SimulatorBadInput, EachGetsOneLineAndStatusTwo) {
       {{"--autoplay", "cake", "--rounds", "0"},
        "",
        "--rounds needs a whole number of 1 or more, not '0'"},
-      {{"--autoplay", "pizza", "--pizza", "8"},
+      // The ranges are the menus' own: one past the last pizza, shape or cake is refused.
+      {{"--autoplay", "pizza", "--pizza", kPizzas},
        "",
-       "--pizza needs a whole number from 0 to 7, not '8'"},
-      {{"--autoplay", "pizza", "--pizza", "6,9,0"},
+       "--pizza needs a whole number from 0 to " + kLastPizza + ", not '" + kPizzas + "'"},
+      {{"--autoplay", "pizza", "--pizza", "6," + kPizzas + ",0"},
        "",
-       "--pizza needs a whole number from 0 to 7 in each entry, not '9' (entry 2 of '6,9,0')"},
+       "--pizza needs a whole number from 0 to " + kLastPizza + " in each entry, not '" + kPizzas +
+           "' (entry 2 of '6," + kPizzas + ",0')"},
+      {{"--autoplay", "pizza", "--shape", kShapes},
+       "",
+       "--shape needs a whole number from 0 to " + kLastShape + ", not '" + kShapes + "'"},
       {{"--autoplay", "pizza", "--shape", "1,,2"},
        "",
-       "--shape needs a whole number from 0 to 4 in each entry, not '' (entry 2 of '1,,2')"},
+       "--shape needs a whole number from 0 to " + kLastShape +
+           " in each entry, not '' (entry 2 of '1,,2')"},
       {{"--autoplay", "pizza", "--shape=0,"},
        "",
-       "--shape needs a whole number from 0 to 4 in each entry, not '' (entry 2 of '0,')"},
+       "--shape needs a whole number from 0 to " + kLastShape +
+           " in each entry, not '' (entry 2 of '0,')"},
       {{"--autoplay", "cake", "--cake", "2,-1"},
        "",
-       "--cake needs a whole number from 0 to 5 in each entry, not '-1' (entry 2 of '2,-1')"},
-      // Six cakes: there is no cake 6.
-      {{"--autoplay", "cake", "--cake", "6"},
+       "--cake needs a whole number from 0 to " + kLastCake +
+           " in each entry, not '-1' (entry 2 of '2,-1')"},
+      {{"--autoplay", "cake", "--cake", kCakes},
        "",
-       "--cake needs a whole number from 0 to 5, not '6'"},
-      {{"--autoplay", "all", "--cake", "1,6"},
+       "--cake needs a whole number from 0 to " + kLastCake + ", not '" + kCakes + "'"},
+      {{"--autoplay", "all", "--cake", "1," + kCakes},
        "",
-       "--cake needs a whole number from 0 to 5 in each entry, not '6' (entry 2 of '1,6')"},
+       "--cake needs a whole number from 0 to " + kLastCake + " in each entry, not '" + kCakes +
+           "' (entry 2 of '1," + kCakes + "')"},
       {{"--pizza", "1", "--frames", "1"},
        "",
        "--pizza, --shape, --cake and --rounds need --autoplay"},
@@ -212,6 +233,21 @@ TEST(SimulatorBadInput, WholeScriptIsCheckedBeforeAnythingRuns) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_FALSE(std::filesystem::exists(prefs));
+}
+
+// The simulator's page says the ranges of --pizza, --shape and --cake; they are the menus' own.
+TEST(SimulatorBadInput, ThePageGivesTheRangesThatTheMenusCount) {
+  std::ifstream file(std::filesystem::path(TK_SOURCE_DIR) / "docs" / "simulator.md");
+  ASSERT_TRUE(file) << "docs/simulator.md";
+  const std::string page{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::pair<const char*, int> menus[] = {{"--pizza", PizzaSelection::kPizzaCount},
+                                               {"--shape", ShapeSelection::kShapeCount},
+                                               {"--cake", cake_selection::kCakeCount}};
+  for (const auto& [option, count] : menus) {
+    const std::string range =
+        "`" + std::string(option) + " N` (0\u2013" + std::to_string(count - 1) + ")";
+    EXPECT_NE(page.find(range), std::string::npos) << "docs/simulator.md should say " << range;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/sim/simulator.h"
 #include "core/game_manager.h"
+#include "pizza/selection/pizza_selection.h"
 #include "tests/app/sim/sim_run.h"
 #include "tests/platform/scratch.h"
 
@@ -27,7 +28,7 @@ bool InOrder(const std::string& text, const std::vector<std::string>& fragments)
 // own): every scene in order, every event of the way, and the cash of a first visit (the
 // tutorial's cheese is free) plus what eating pays.
 TEST(PizzaMode, EveryPizzaPlaysFromTheFirstLaunchToTheNextPizza) {
-  for (int pizza = 0; pizza < 8; ++pizza) {
+  for (int pizza = 0; pizza < PizzaSelection::kPizzaCount; ++pizza) {
     SCOPED_TRACE("pizza " + std::to_string(pizza));
     engine::test_support::ScratchDirectory prefs;
     const SimResult run = RunGame(

@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int kPizzas = 8;
-constexpr int kShapes = 5;
+constexpr int kPizzas = pizza_rows::kPizzaCount;
+constexpr int kShapes = pizza_pieces::kShapeCount;
 
 // A picture of the build, as the renderers draw it.
 const engine::RgbaImage& Picture(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "core/flow/loading_screen.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
+#include "pizza/selection/pizza_rows.h"
 #include "pizza/selection/pizza_selection.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/picture_catalogue.h"
@@ -19,11 +20,10 @@ namespace {
 
 using pizza_selection_test::SelectionHost;
 
-// Paging order is the pizza index that later scenes read.
-constexpr const char* kCardPictures[PizzaSelection::kPizzaCount] = {
-    "card_pizza_pepperoni", "card_pizza_fajita",   "card_pizza_chicago", "card_pizza_italian",
-    "card_pizza_mamamia",   "card_pizza_hawaiian", "card_pizza_supreme", "card_pizza_texan",
-};
+// Paging order is the pizza index that later scenes read: card i is pizza row i.
+const char* CardPicture(int pizza) {
+  return pizza_rows::kPizzas[static_cast<size_t>(pizza)].card;
+}
 
 struct ResetGameState {
   ~ResetGameState() { GameManager::Instance().ResetForNewPizza(); }
@@ -39,8 +39,8 @@ TEST(PizzaSelectionScene, OpensOnTheFirstCardWithTheOthersWaitingSmall) {
     ASSERT_NE(card, nullptr);
     const auto* image = card->GetComponent<engine::Image>();
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->picture, kCardPictures[i]);
-    EXPECT_EQ(game.assets().pictures->NaturalSize(kCardPictures[i]), (engine::Vec2{620, 620}));
+    EXPECT_EQ(image->picture, CardPicture(i));
+    EXPECT_EQ(game.assets().pictures->NaturalSize(CardPicture(i)), (engine::Vec2{620, 620}));
     engine::GameObject* name = card->FindChild("NameLabel");
     ASSERT_NE(name, nullptr);
     const auto* label = name->GetComponent<engine::Text>();

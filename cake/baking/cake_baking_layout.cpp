@@ -110,27 +110,14 @@ GameObject& Hand(layout::SceneKit& kit, GameObject& parent, const char* name, Ga
   return hand;
 }
 
-engine::ParticleEffect& Steam(engine::Engine& engine, GameObject& oven) {
-  GameObject& object = engine.CreateObject(names::kSmoke, &oven);
-  object.localPosition = {kSteamAt.x, kSteamAt.y, 0};
-  auto& steam = object.AddComponent<engine::ParticleEffect>();
-  steam.playOnAwake = false;
-  steam.Stop();
-  steam.emissionRate = 6;
-  steam.lifetime = {0.9f, 1.2f};
-  steam.startSpeed = {70, 100};
-  steam.direction = 90;
-  steam.spread = 25;
-  steam.startSize = {60, 100};
-  steam.rotationSpeed = {-40, 40};
-  steam.startAlpha = 0.8f;
-  steam.endAlpha = 0;
-  steam.picture = "baking_smoke";
-  return steam;
-}
+constexpr layout::OvenSteamLook kSteam{.emissionRate = 6,
+                                       .lifetime = {0.9f, 1.2f},
+                                       .startSpeed = {70, 100},
+                                       .spread = 25,
+                                       .startSize = {60, 100},
+                                       .startAlpha = 0.8f};
 
 void BuildOven(layout::SceneKit& kit, GameObject& canvas, CakeBaking& scene) {
-  engine::Engine& engine = kit.engine();
   GameObject& oven = kit.Picture(canvas, names::kOven, kPictures + "oven", kOvenAt, {760, 720});
   oven.AddComponent<engine::TouchArea>(kChamberSize, kChamber);
   oven.localScale = {0, 0, 1};  // pops in
@@ -149,7 +136,7 @@ void BuildOven(layout::SceneKit& kit, GameObject& canvas, CakeBaking& scene) {
   pulse.time = 0.4f;
   pulse.SetEnabled(false);  // it pulses once the cake is baked
   scene.progressBar = bar;
-  scene.smoke = Steam(engine, oven);
+  scene.smoke = kit.OvenSteam(oven, names::kSmoke, kSteamAt, kSteam);
 
   GameObject& inOven = Marker(canvas, "BowlInOven", kBowlInOvenAt);
   inOven.localScale = {kBowlInOvenScale, kBowlInOvenScale, 1};

@@ -150,6 +150,30 @@ engine::ParticleEffect& SceneKit::RisingSteam(GameObject& parent, Vec2 at) {
   return steam;
 }
 
+engine::ParticleEffect& SceneKit::OvenSteam(GameObject& parent, std::string name, Vec2 at,
+                                            const OvenSteamLook& look) {
+  GameObject& object = engine_.CreateObject(std::move(name), &parent);
+  object.localPosition = {at.x, at.y, 0};
+  auto& steam = object.AddComponent<engine::ParticleEffect>();
+  steam.playOnAwake = false;
+  steam.Stop();
+  if (look.onceFor > 0) {
+    steam.loop = false;
+    steam.duration = look.onceFor;
+  }
+  steam.emissionRate = look.emissionRate;
+  steam.lifetime = look.lifetime;
+  steam.startSpeed = look.startSpeed;
+  steam.direction = 90;
+  steam.spread = look.spread;
+  steam.startSize = look.startSize;
+  steam.rotationSpeed = {-40, 40};
+  steam.startAlpha = look.startAlpha;
+  steam.endAlpha = 0;
+  steam.picture = "baking_smoke";
+  return steam;
+}
+
 FadeScreen& SceneKit::Fade() {
   GameObject& canvas = Canvas("FadeCanvas", kFadeSortingOrder);
   GameObject& cover = FullScreen(canvas, "FadeScreen", "fade_black");

@@ -8,15 +8,13 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
+#include "platform/particles/particle_effect.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 class FadeScreen;
 class LoadingScreen;
-namespace engine {
-class ParticleEffect;
-}
 
 // Building blocks for laying out a scene in a few lines. UI positions are design pixels from the
 // centre of the 1920x1080 screen.
@@ -25,7 +23,18 @@ namespace layout {
 using engine::GameObject;
 using engine::Vec2;
 
-inline constexpr engine::Color kInk{0.23f, 0.16f, 0.10f, 1};  // the dark outline colour of the art
+inline constexpr engine::Color kInk{0.23f, 0.16f, 0.10f, 1};
+
+// How an oven's steam puffs up from its door while it bakes; each bakery gives its own numbers.
+struct OvenSteamLook {
+  float emissionRate;  // puffs per second
+  engine::FloatRange lifetime, startSpeed;
+  float spread;  // the width of the cone it rises in, degrees
+  engine::FloatRange startSize;
+  float startAlpha;
+  // Puffs for one cycle this long, or for as long as it plays when 0.
+  float onceFor = 0;
+};  // the dark outline colour of the art
 // The smallest touch target, in design pixels, of any control a child presses: about 12 mm on a
 // phone.
 inline constexpr float kMinimumTouchSize = 160;
@@ -74,6 +83,9 @@ class SceneKit {
   // rising from a point of the picture.
   void StirringWhisk(GameObject& panel);
   engine::ParticleEffect& RisingSteam(GameObject& parent, Vec2 at);
+  // An oven's steam, still until the bake plays it.
+  engine::ParticleEffect& OvenSteam(GameObject& parent, std::string name, Vec2 at,
+                                    const OvenSteamLook& look);
   // The canvas over everything, the fade included, that loading screens and overlays lie on;
   // made on first use.
   GameObject& LoadingCanvas();

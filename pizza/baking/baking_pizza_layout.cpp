@@ -158,27 +158,14 @@ void LayOutPizza(layout::SceneKit& kit, GameObject& tray, BakingPizza& baking) {
   }
 }
 
-engine::ParticleEffect& Smoke(engine::Engine& engine, GameObject& parent) {
-  GameObject& object = engine.CreateObject(names::kSmoke, &parent);
-  object.localPosition = {kSmokeAt.x, kSmokeAt.y, 0};
-  auto& smoke = object.AddComponent<engine::ParticleEffect>();
-  smoke.playOnAwake = false;
-  smoke.Stop();
-  // One cycle as long as the bar takes to fill, so the steam stops about when the bar is full.
-  smoke.loop = false;
-  smoke.duration = 4;
-  smoke.emissionRate = 7;
-  smoke.lifetime = {1.4f, 1.8f};
-  smoke.startSpeed = {90, 140};
-  smoke.direction = 90;
-  smoke.spread = 30;
-  smoke.startSize = {80, 130};
-  smoke.rotationSpeed = {-40, 40};
-  smoke.startAlpha = 0.85f;
-  smoke.endAlpha = 0;
-  smoke.picture = "baking_smoke";
-  return smoke;
-}
+// One cycle as long as the bar takes to fill, so the steam stops about when the bar is full.
+constexpr layout::OvenSteamLook kSmoke{.emissionRate = 7,
+                                       .lifetime = {1.4f, 1.8f},
+                                       .startSpeed = {90, 140},
+                                       .spread = 30,
+                                       .startSize = {80, 130},
+                                       .startAlpha = 0.85f,
+                                       .onceFor = 4};
 
 }  // namespace
 
@@ -233,7 +220,7 @@ void BuildPizzaBakingScene(engine::Engine& engine) {
   engine::Image& bar = kit.FillBar(canvas, names::kBar, kBarAt);
   bar.gameObject().parent()->localScale = {kBarScale, kBarScale, 1};
   baking.fillBar = bar;
-  baking.smoke = Smoke(engine, canvas);
+  baking.smoke = kit.OvenSteam(canvas, names::kSmoke, kSmokeAt, kSmoke);
 
   GameObject& home = kit.Button(canvas, names::kHome, "btn_home", {-820, 420}, {180, 180}, baking,
                                 &BakingPizza::Home);

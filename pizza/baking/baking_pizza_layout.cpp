@@ -108,6 +108,8 @@ constexpr std::array<ToppingFields, 20> kFields{{
      nullptr},
 }};
 
+static_assert(topping_rows::EachNamedOnce(kFields), "one entry per topping");
+
 // A hand that slides onto the control, over and over, while it is shown.
 GameObject& HandOn(layout::SceneKit& kit, GameObject& parent, const char* name, GameObject& target,
                    Vec2 targetAt, bool shown) {

@@ -8,7 +8,7 @@ namespace eating {
 const std::array<ToppingFields, 20>& ToppingLists() {
   using S = EatingScene;
   using topping_rows::IndexOf;
-  static const std::array<ToppingFields, 20> lists{{
+  static constexpr std::array<ToppingFields, 20> lists{{
       {IndexOf("Olives"), &S::oliveOfAllPizza},
       {IndexOf("Capsicum"), &S::capsicumOfAllPizza},
       {IndexOf("Pepperoni"), &S::peproniOfAllPizza},
@@ -30,6 +30,7 @@ const std::array<ToppingFields, 20>& ToppingLists() {
       {IndexOf("TexanOlives"), &S::TexanOlivesOfAllPizza},
       {IndexOf("TexanPepperoni"), &S::TexanPeperoniOfAllPizza},
   }};
+  static_assert(topping_rows::EachNamedOnce(lists), "one entry per topping");
   return lists;
 }
 

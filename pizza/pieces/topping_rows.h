@@ -214,22 +214,38 @@ constexpr int OfferedCount(int pizza) {
 }
 
 // Every pizza can be finished and laid out: the Next button shows from the second topping on,
-// the board has a slot for each bowl, and no two of one pizza's toppings share a slot.
+// the board has a slot for each bowl, every topping's slot is one of the board's, and no two of
+// one pizza's toppings share a slot.
 constexpr bool EveryPizzaFits(int slots) {
+  for (const ToppingRow& row : kToppings) {
+    if (row.slot < 0 || row.slot >= slots) return false;
+  }
   for (int pizza = 0; pizza < pizza_rows::kPizzaCount; ++pizza) {
     const int offered = OfferedCount(pizza);
     if (offered < 2 || offered > slots) return false;
     std::array<bool, pizza_pieces::kSpotSets> taken{};
     for (const ToppingRow& row : kToppings) {
       if (!row.pizzas.Has(pizza)) continue;
-      if (row.slot < 0 || row.slot >= slots || taken[static_cast<size_t>(row.slot)]) return false;
+      if (taken[static_cast<size_t>(row.slot)]) return false;
       taken[static_cast<size_t>(row.slot)] = true;
     }
   }
   return true;
 }
 static_assert(EveryPizzaFits(pizza_pieces::kSpotSets),
-              "every pizza offers two toppings or more, no more than the slots, each its own slot");
+              "every pizza offers two toppings or more, no more than the slots, each on a slot of "
+              "the board and of its own");
+
+// Whether a scene's table of its own fields names no topping twice.
+template <class Fields, size_t N>
+constexpr bool EachNamedOnce(const std::array<Fields, N>& table) {
+  std::array<bool, kToppings.size()> named{};
+  for (const Fields& fields : table) {
+    if (named[static_cast<size_t>(fields.topping)]) return false;
+    named[static_cast<size_t>(fields.topping)] = true;
+  }
+  return true;
+}
 
 // The toppings that go on into the oven, in the order a scene lays them: those its own table names
 // first, in the table's order (each with its entry), then the others in row order (with none).

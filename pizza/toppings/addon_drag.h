@@ -12,7 +12,7 @@ class IngredientsAddition;
 class AddonDrag : public engine::Behaviour<AddonDrag, Drag> {
  public:
   engine::Ref<IngredientsAddition> _ingredientsAddition;
-  int topping = -1;
+  int topping = -1;  // the row it was laid from
   bool isOnion = false;
   bool is_olive = false;
   bool is_capsicum = false;

@@ -64,6 +64,8 @@ inline constexpr std::array<ToppingFields, 21> kFields{{
      &A::OrangeCapsicumTexanPos, &A::OrangeCapsicumTexanObj},
 }};
 
+static_assert(topping_rows::EachNamedOnce(kFields), "one entry per topping");
+
 // The fields of the topping, or null for one that has none.
 inline const ToppingFields* FieldsOf(int topping) {
   for (const ToppingFields& fields : kFields) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "ads/ads_layout.h"
 #include "core/flow/loading_screen.h"
@@ -241,7 +242,9 @@ void BuildEatingScene(engine::Engine& engine) {
   EatingScene::Objects* markers[] = {&eating.p1_knifePositions, &eating.p2_knifePositions,
                                      &eating.p3_knifePositions, &eating.p4_knifePositions,
                                      &eating.p5_knifePositions};
-  for (int shape = 0; shape < 5; ++shape)
+  static_assert(std::extent_v<decltype(lines)> == pizza_pieces::kShapeCount,
+                "a cutting set per shape");
+  for (int shape = 0; shape < pizza_pieces::kShapeCount; ++shape)
     CuttingSet(kit, pizza, shape, *lines[shape], *markers[shape]);
   BiteSpots(kit, pizza, eating);
 

@@ -1,6 +1,7 @@
 #include "pizza/eating/eating_scene.h"
 
 #include <string>
+#include <type_traits>
 
 #include "core/flow/load_scene_after.h"
 #include "core/game_manager.h"
@@ -9,6 +10,7 @@
 #include "core/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "pizza/eating/tap_to_eat.h"
+#include "pizza/pieces/topping_pieces.h"
 #include "pizza/pieces/topping_rows.h"
 #include "platform/engine.h"
 #include "platform/objects/weak_call.h"
@@ -46,7 +48,9 @@ void EatingScene::Start() {
                               {&p3_lines, &p3_knifePositions},
                               {&p4_lines, &p4_knifePositions},
                               {&p5_lines, &p5_knifePositions}};
-  if (game.selectedShape >= 0 && game.selectedShape < 5) {
+  static_assert(std::extent_v<decltype(sets)> == pizza_pieces::kShapeCount,
+                "a cutting set per shape");
+  if (game.selectedShape >= 0 && game.selectedShape < pizza_pieces::kShapeCount) {
     lines = *sets[game.selectedShape][0];
     knifePositions = *sets[game.selectedShape][1];
   } else {

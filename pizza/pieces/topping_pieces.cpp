@@ -3,9 +3,12 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "pizza/shape/shape_selection.h"
 #include "platform/engine.h"
 
 namespace pizza_pieces {
+
+static_assert(kShapeCount == ShapeSelection::kShapeCount, "spots for every card of the shapes");
 
 namespace {
 

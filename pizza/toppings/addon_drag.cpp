@@ -8,35 +8,18 @@
 #include "platform/engine.h"
 #include "platform/ui/image.h"
 
-void AddonDrag::OnTriggerStay(engine::GameObject& other) {
-  if (other.name() == toppings::names::kPizza) is_stay = true;
-}
+AddonDrag::AddonDrag() : Behaviour(toppings::names::kPizza, Use::kDrop) {}
 
-void AddonDrag::OnTriggerExit(engine::GameObject& /*other*/) {
-  is_stay = false;
-}
-
-void AddonDrag::OnPointerDown(const engine::PointerEvent& event) {
-  Drag::OnPointerDown(event);
-  // Picking it up is answered at once, not only when it lands.
-  if (is_dragable && SoundManager::instance) SoundManager::instance->PlayPickupSound();
-}
-
-void AddonDrag::OnPointerUp(const engine::PointerEvent& event) {
-  if (is_stay && is_dragable) {
-    is_dragable = false;
-    SetTouchAreaOn(false);
-    PutOnPizza();
-    gameObject().SetPosition(old_position);
-    if (SoundManager::instance) SoundManager::instance->PlayApplySound();
-    if (IngredientsAddition* scene = _ingredientsAddition.get()) {
-      scene->ItemAdded();
-    } else {
-      engine().log().Error("toppings: a handful landed with no scene to tell");
-    }
+// The handful goes back into its bowl at once, hidden: its pieces are on the pizza now.
+void AddonDrag::DroppedOnTarget() {
+  PutOnPizza();
+  gameObject().SetPosition(old_position);
+  sound::Play(&SoundManager::PlayApplySound);
+  if (IngredientsAddition* scene = _ingredientsAddition.get()) {
+    scene->ItemAdded();
+  } else {
+    engine().log().Error("toppings: a handful landed with no scene to tell");
   }
-  // No longer draggable once it has landed, so this only ever sends a stray handful back.
-  Drag::OnPointerUp(event);
 }
 
 void AddonDrag::PutOnPizza() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drag/drag.h"
+#include "core/drag/target_drag.h"
 #include "platform/objects/ref.h"
 
 class IngredientsAddition;
@@ -9,8 +9,10 @@ class IngredientsAddition;
 // the pizza, records the topping in the game state and tells the scene; let go elsewhere it
 // hops back to where it was picked up. Its topping index says which topping it is; the flag of
 // that topping, where it has one, is set as well.
-class AddonDrag : public engine::Behaviour<AddonDrag, Drag> {
+class AddonDrag : public engine::Behaviour<AddonDrag, TargetDrag> {
  public:
+  AddonDrag();
+
   engine::Ref<IngredientsAddition> _ingredientsAddition;
   int topping = -1;  // the row it was laid from
   bool isOnion = false;
@@ -34,12 +36,9 @@ class AddonDrag : public engine::Behaviour<AddonDrag, Drag> {
   bool is_RedCapsicumTexan = false;
   bool is_GreenCapsicumTexan = false;
   bool is_OrangeCapsicumTexan = false;
-  bool is_stay = false;
 
-  void OnPointerDown(const engine::PointerEvent& event) override;
-  void OnPointerUp(const engine::PointerEvent& event) override;
-  void OnTriggerStay(engine::GameObject& other) override;
-  void OnTriggerExit(engine::GameObject& other) override;
+ protected:
+  void DroppedOnTarget() override;
 
  private:
   void PutOnPizza();

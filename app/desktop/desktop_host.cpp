@@ -2,15 +2,21 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
+#include <thread>
+#include <variant>
 
+#include "app/desktop/background_load.h"
 #include "app/desktop/desktop_input.h"
 #include "app/desktop/desktop_log.h"
 #include "app/desktop/frame_clock.h"
+#include "app/desktop/frame_times.h"
 #include "app/desktop/sdl_window.h"
 #include "platform/ad_services/simulated_ads.h"
 #include "platform/analytics/json_lines_analytics_sink.h"
+#include "platform/backends/sdl/picture_decoder.h"
 #include "platform/backends/sdl/render_assets.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/backends/sdl_audio/sdl_audio_backend.h"
@@ -30,6 +36,9 @@ constexpr const char* kTitle = "Tiny Kitchen";
 constexpr int kStartWidth = 1280, kStartHeight = 720;
 // Without vsync, frames are paced to this rate rather than spinning the processor.
 constexpr uint32_t kPacedFrameMilliseconds = 16;
+// Each frame hands this much of its spare time to turning decoded pictures into textures: a
+// full-screen picture takes 1-3 ms, and a frame of the game itself well under one.
+constexpr double kUploadAheadSeconds = 0.004;
 
 // What stops the program goes to standard error, for the parent at the terminal, and into the
 // log file once it is open.
@@ -37,6 +46,21 @@ int Fail(LogRoute& route, const std::string& message) {
   std::cerr << "kitchen: " << message << "\n";
   route.WriteToFileOnly(engine::LogLevel::kError, message);
   return 1;
+}
+
+// Enough to keep ahead of a child moving between scenes, and at least one core left to the frame.
+int DecoderThreads() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, 3);
+}
+
+std::vector<std::string> PicturesOf(const engine::DrawList& list) {
+  std::vector<std::string> names;
+  for (const engine::DrawItem& item : list.items) {
+    if (const auto* quad = std::get_if<engine::PictureQuad>(&item); quad && !quad->picture.empty())
+      names.push_back(quad->picture);
+  }
+  return names;
 }
 
 engine::Vec2 WindowSize(SDL_Window* window) {
@@ -66,6 +90,7 @@ struct Services {
   engine::Analytics analytics;
   std::unique_ptr<engine::DesktopApplication> application;
   engine::FilePictureCatalogue pictures;
+  std::unique_ptr<engine::PictureDecoder> decoder;  // outlives the renderer, which takes from it
   engine::MemorySoundCatalogue sounds;
   std::unique_ptr<engine::SdlAudioBackend> audio;  // null until the window has opened SDL
   std::unique_ptr<engine::SimulatedAds> ads;       // no ad network is contacted
@@ -104,14 +129,24 @@ int RunDesktop(const DesktopOptions& options) {
       options.assets ? engine::RenderAssetsIn(*options.assets) : engine::BuiltRenderAssets();
   services.pictures = engine::FilePictureCatalogue::Load(
       assets.pictures / engine::FilePictureCatalogue::kManifestName, services.log);
-  services.sounds = engine::LoadSdlSounds(
-      options.assets ? *options.assets / "sounds" / "manifest.txt" : engine::BuiltSoundManifest(),
-      services.log);
+  // Opening the window is most of a start (SDL's video, the display's graphics driver): the
+  // sounds, the font and the pictures are read and decoded meanwhile, and every picture of the
+  // game goes on being decoded ahead, so that no scene's first frame waits for its PNGs.
+  BackgroundLoad<engine::MemorySoundCatalogue> sounds([&options](engine::Log& log) {
+    return engine::LoadSdlSounds(
+        options.assets ? *options.assets / "sounds" / "manifest.txt" : engine::BuiltSoundManifest(),
+        log);
+  });
+  BackgroundLoad<engine::LoadedFont> font(
+      [&assets](engine::Log&) { return engine::LoadFont(assets.font); });
+  services.decoder = std::make_unique<engine::PictureDecoder>(assets.pictures, DecoderThreads());
+  services.decoder->Prefetch(services.pictures.names());
 
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(kTitle, kStartWidth, kStartHeight, &error);
   if (!window) return Fail(route, error);
   services.log.Info("drawing with SDL's " + window->rendererName() + " renderer" +
                     (window->vsync() ? ", in step with the display" : ""));
+  services.sounds = sounds.Collect(services.log);
 
   engine::EngineServices lent;
   lent.log = &services.log;
@@ -126,16 +161,27 @@ int RunDesktop(const DesktopOptions& options) {
   lent.ads = services.ads->services();
   auto engine = std::make_unique<engine::Engine>(scenes::GameBuildList(), lent);
   services.ads->Attach(*engine);
+  bool loadedInFrame = false;
+  engine->SetSceneLoadedListener([&loadedInFrame](const std::string&) { loadedInFrame = true; });
   if (!engine->LoadScene(0)) return Fail(route, "the build has no scene at position 0");
 
-  engine::SdlRenderer renderer(window->renderer(), assets, services.log);
+  engine::SdlRenderer renderer(window->renderer(), assets, services.log,
+                               {services.decoder.get(), font.Collect(services.log)});
   DesktopInput input;
   FrameClock clock(SDL_GetPerformanceFrequency());
   bool keepAwake = false;
   bool screenshotFailed = false;
   int drawn = 0;
+  FrameTimes frameTimes;
+  const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
+  const auto secondsSince = [ticksPerSecond](uint64_t since) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - since) /
+           static_cast<double>(ticksPerSecond);
+  };
+  double sceneVisited = 0;
   for (bool running = true; running;) {
     const uint64_t frameStart = SDL_GetTicks64();
+    const uint64_t frameCounter = SDL_GetPerformanceCounter();
     const engine::Vec2 windowSize = WindowSize(window->window());
     const engine::Letterbox inWindow =
         engine::Letterbox::Fit(engine::Engine::kScreenSize, windowSize);
@@ -152,8 +198,16 @@ int RunDesktop(const DesktopOptions& options) {
     }
     if (!running) break;
 
-    engine->Frame(clock.Tick(SDL_GetPerformanceCounter()));
+    loadedInFrame = false;
+    const double frameSeconds = clock.Tick(SDL_GetPerformanceCounter());
+    engine->Frame(frameSeconds);
     if (services.application->quitRequested()) break;
+    if (options.visitEveryScene > 0 && (sceneVisited += frameSeconds) >= options.visitEveryScene) {
+      sceneVisited = 0;
+      const int next = engine->sceneBuildIndex() + 1;
+      if (next >= static_cast<int>(engine->buildList().size())) break;
+      engine->LoadScene(next);
+    }
     if (services.application->keepScreenAwake() != keepAwake) {
       keepAwake = services.application->keepScreenAwake();
       if (keepAwake) {
@@ -163,7 +217,12 @@ int RunDesktop(const DesktopOptions& options) {
       }
     }
 
-    renderer.Draw(engine::BuildDrawList(*engine));
+    const engine::DrawList drawList = engine::BuildDrawList(*engine);
+    // What this frame draws goes ahead of the rest: only a picture still being decoded is waited
+    // for, and only at the start or when the decoding has not caught up yet.
+    if (loadedInFrame)
+      services.decoder->Prefetch(PicturesOf(drawList), engine::PictureDecoder::Order::kFirst);
+    renderer.Draw(drawList);
     ++drawn;
     if (options.frames > 0 && drawn >= options.frames) {
       // The back buffer still holds this frame until it is presented.
@@ -175,7 +234,14 @@ int RunDesktop(const DesktopOptions& options) {
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
     }
+    const double workSeconds = secondsSince(frameCounter);
+    const uint64_t presentStart = SDL_GetPerformanceCounter();
     SDL_RenderPresent(window->renderer());
+    const double presentSeconds = secondsSince(presentStart);
+    const uint64_t aheadStart = SDL_GetPerformanceCounter();
+    renderer.UploadAhead(kUploadAheadSeconds);
+    frameTimes.Add({engine->sceneBuildIndex(), loadedInFrame,
+                    workSeconds + secondsSince(aheadStart), presentSeconds});
     // What a family waits for at start-up; bench/run times the program up to this line.
     if (drawn == 1) services.log.Info("the first frame is drawn");
     if (!window->vsync()) {
@@ -185,6 +251,8 @@ int RunDesktop(const DesktopOptions& options) {
     }
   }
   services.log.Info("quit after " + std::to_string(drawn) + " frames");
+  if (options.frameTimes && !frameTimes.Write(*options.frameTimes, engine->buildList(), &error))
+    Fail(route, error);
   engine.reset();  // the game's last hooks may still save
   services.preferences->Flush();
   return screenshotFailed ? 1 : 0;

@@ -12,11 +12,21 @@ bool ParseFrameCount(const std::string& text, int* out) {
   *out = value;
   return true;
 }
+
+bool ParseSeconds(const std::string& text, double* out) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 3600)
+    return false;
+  *out = value;
+  return true;
+}
 }  // namespace
 
 std::string DesktopUsage() {
   return "usage: kitchen [--prefs DIR] [--assets DIR] [--frames N] [--screenshot FILE] "
          "[--offline] [--simulated-ads] [--log-to-terminal]\n"
+         "               [--frame-times FILE] [--visit-every-scene SECONDS]\n"
          "  --prefs DIR        keep saved preferences, analytics and the log (kitchen.log) in DIR\n"
          "                     (default: the user's data directory, tiny-kitchen)\n"
          "  --assets DIR       read pictures and the font from DIR (default: this build's)\n"
@@ -27,7 +37,10 @@ std::string DesktopUsage() {
          "  --simulated-ads    show simulated ads, for developers (this build reaches no ad\n"
          "                     network, so by default no ad is ever found)\n"
          "  --log-to-terminal  print the log on standard error too (it is always written to\n"
-         "                     kitchen.log; the last run's is kept as kitchen.log.1)\n";
+         "                     kitchen.log; the last run's is kept as kitchen.log.1)\n"
+         "  --frame-times FILE write each drawn frame's time to FILE (JSON lines) at the end\n"
+         "  --visit-every-scene SECONDS\n"
+         "                     load every scene in build order, each for SECONDS, then quit\n";
 }
 
 bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* options,
@@ -50,8 +63,9 @@ bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* o
       options->logToTerminal = true;
       continue;
     }
-    const bool takesValue =
-        arg == "--frames" || arg == "--screenshot" || arg == "--prefs" || arg == "--assets";
+    const bool takesValue = arg == "--frames" || arg == "--screenshot" || arg == "--prefs" ||
+                            arg == "--assets" || arg == "--frame-times" ||
+                            arg == "--visit-every-scene";
     if (!takesValue) {
       *error = "unknown option '" + arg + "'";
       return false;
@@ -68,6 +82,13 @@ bool ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions* o
       }
     } else if (arg == "--screenshot") {
       options->screenshot = value;
+    } else if (arg == "--visit-every-scene") {
+      if (!ParseSeconds(value, &options->visitEveryScene)) {
+        *error = "--visit-every-scene needs a number of seconds above 0, not '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--frame-times") {
+      options->frameTimes = value;
     } else if (arg == "--prefs") {
       options->prefs = value;
     } else {

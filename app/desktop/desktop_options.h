@@ -23,6 +23,11 @@ struct DesktopOptions {
   bool simulatedAds = false;
   // Log lines go to standard error as well as to the log file.
   bool logToTerminal = false;
+  // Each drawn frame's time, and the scene it drew, written to this file when the program ends.
+  std::optional<std::filesystem::path> frameTimes;
+  // Loads every scene of the build in turn, each for this many seconds, then quits: a way to time
+  // every scene's load in the window.
+  double visitEveryScene = 0;
   bool help = false;
 };
 

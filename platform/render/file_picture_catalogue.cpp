@@ -79,6 +79,14 @@ FilePictureCatalogue FilePictureCatalogue::Parse(std::string_view text, std::str
   return catalogue;
 }
 
+std::vector<std::string> FilePictureCatalogue::names() const {
+  std::vector<std::string> all;
+  all.reserve(sizes_.size());
+  for (const auto& [name, size] : sizes_)
+    all.push_back(name);
+  return all;
+}
+
 std::optional<Vec2> FilePictureCatalogue::NaturalSize(std::string_view picture) const {
   const auto found = sizes_.find(picture);
   if (found == sizes_.end()) return std::nullopt;

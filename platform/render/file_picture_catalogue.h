@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/render/picture_catalogue.h"
@@ -25,6 +26,8 @@ class FilePictureCatalogue : public PictureCatalogue {
 
   std::optional<Vec2> NaturalSize(std::string_view picture) const override;
   size_t size() const { return sizes_.size(); }
+  // Every picture's name, in the manifest's sorted order.
+  std::vector<std::string> names() const;
 
  private:
   std::map<std::string, Vec2, std::less<>> sizes_;

@@ -55,8 +55,15 @@ void SdlRenderer::TextureDeleter::operator()(SDL_Texture* texture) const {
   SDL_DestroyTexture(texture);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, RenderAssets assets, Log& log)
-    : renderer_(renderer), assets_(std::move(assets)), log_(log) {
+LoadedFont LoadFont(const std::filesystem::path& file) {
+  LoadedFont loaded;
+  loaded.atlas = FontAtlas::Load(file, &loaded.error);
+  return loaded;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, RenderAssets assets, Log& log,
+                         PreparedAssets prepared)
+    : renderer_(renderer), assets_(std::move(assets)), log_(log), decoder_(prepared.pictures) {
   std::string error;
   placeholder_ = MakeTexture(Checkerboard(), &error);
   if (placeholder_) {
@@ -64,7 +71,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, RenderAssets assets, Log& log)
   } else {
     log_.Error("cannot make the missing-picture placeholder: " + error);
   }
-  font_ = FontAtlas::Load(assets_.font, &error);
+  LoadedFont font = prepared.font ? std::move(*prepared.font) : LoadFont(assets_.font);
+  font_ = std::move(font.atlas);
+  error = std::move(font.error);
   if (font_) {
     fontTexture_ = MakeTexture(CoverageImage(*font_), &error);
     if (!fontTexture_) font_.reset();
@@ -87,23 +96,48 @@ SdlRenderer::Texture SdlRenderer::MakeTexture(const RgbaImage& image, std::strin
   return texture;
 }
 
-SdlRenderer::Texture SdlRenderer::LoadPicture(const std::string& name, std::string* error) const {
+std::optional<RgbaImage> SdlRenderer::ReadPicture(const std::string& name,
+                                                  std::string* error) const {
   if (!IsPictureName(name)) {
     *error = "not a picture name";
-    return nullptr;
+    return std::nullopt;
   }
-  const auto image = ReadPngFile(assets_.pictures / (name + ".png"), error);
-  return image ? MakeTexture(*image, error) : nullptr;
+  return ReadPngFile(assets_.pictures / (name + ".png"), error);
+}
+
+SdlRenderer::Texture SdlRenderer::MakePicture(const std::string& name,
+                                              PictureDecoder::Decoded decoded) {
+  std::string error = std::move(decoded.error);
+  Texture texture = decoded.image ? MakeTexture(*decoded.image, &error) : nullptr;
+  if (!texture)
+    log_.Error("picture '" + name + "' cannot be drawn (" + error + "); drawing a placeholder");
+  return texture;
+}
+
+void SdlRenderer::UploadAhead(double seconds) {
+  if (!decoder_) return;
+  const uint64_t start = SDL_GetPerformanceCounter();
+  const auto limit =
+      static_cast<uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+  while (SDL_GetPerformanceCounter() - start < limit) {
+    auto ready = decoder_->TakeAnyReady();
+    if (!ready) return;
+    auto& [name, decoded] = *ready;
+    if (pictures_.count(name)) continue;  // drawn already: asked for twice
+    pictures_.emplace(name, MakePicture(name, std::move(decoded)));
+  }
 }
 
 SDL_Texture* SdlRenderer::PictureTexture(const std::string& name) {
   auto found = pictures_.find(name);
   if (found == pictures_.end()) {
-    std::string error;
-    Texture texture = LoadPicture(name, &error);
-    if (!texture)
-      log_.Error("picture '" + name + "' cannot be drawn (" + error + "); drawing a placeholder");
-    found = pictures_.emplace(name, std::move(texture)).first;
+    PictureDecoder::Decoded decoded;
+    if (decoder_) {
+      decoded = decoder_->Take(name);
+    } else {
+      decoded.image = ReadPicture(name, &decoded.error);
+    }
+    found = pictures_.emplace(name, MakePicture(name, std::move(decoded))).first;
   }
   return found->second ? found->second.get() : placeholder_.get();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/font_atlas.h"
+#include "platform/backends/sdl/picture_decoder.h"
 #include "platform/backends/sdl/render_assets.h"
 #include "platform/backends/sdl/rgba_image.h"
 #include "platform/log/log.h"
@@ -20,14 +21,30 @@ struct SDL_Vertex;
 
 namespace engine {
 
+// The font read and baked, or why it could not be; pure work on memory, so a host may do it on
+// another thread while it opens its window.
+struct LoadedFont {
+  std::unique_ptr<FontAtlas> atlas;
+  std::string error;
+};
+LoadedFont LoadFont(const std::filesystem::path& file);
+
+// What a host may have prepared before its renderer exists.
+struct PreparedAssets {
+  // Pictures are taken from it, decoded ahead; null: decoded when they are first drawn.
+  PictureDecoder* pictures = nullptr;
+  // nullopt: the renderer loads assets.font itself.
+  std::optional<LoadedFont> font;
+};
+
 // Draws draw lists with an SDL renderer, a window's or a software one. Pictures are loaded from
 // <assets.pictures>/<name>.png the first time they are drawn and kept. A picture that cannot be
 // loaded is logged once and drawn as a magenta and white checkerboard; a font that cannot be read
 // is logged once and its text is not drawn.
 class SdlRenderer {
  public:
-  // The SDL renderer must outlive this object.
-  SdlRenderer(SDL_Renderer* renderer, RenderAssets assets, Log& log);
+  // The SDL renderer (and the decoder, if any) must outlive this object.
+  SdlRenderer(SDL_Renderer* renderer, RenderAssets assets, Log& log, PreparedAssets prepared = {});
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
   ~SdlRenderer();
@@ -35,6 +52,10 @@ class SdlRenderer {
   // Clears the whole output, letterboxes the design screen into it (black bars) and draws the
   // list in order. Nothing is presented: the caller presents or reads the pixels back.
   void Draw(const DrawList& list);
+  // Between frames: turns pictures the decoder has finished into textures, until `seconds` have
+  // been spent, so that the frame that first draws them has nothing left to do. Without a
+  // decoder it does nothing.
+  void UploadAhead(double seconds);
   // Where the design screen was on the output at the last Draw.
   const Letterbox& letterbox() const { return letterbox_; }
 
@@ -45,7 +66,8 @@ class SdlRenderer {
   using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
   SDL_Texture* PictureTexture(const std::string& name);
-  Texture LoadPicture(const std::string& name, std::string* error) const;
+  std::optional<RgbaImage> ReadPicture(const std::string& name, std::string* error) const;
+  Texture MakePicture(const std::string& name, PictureDecoder::Decoded decoded);
   Texture MakeTexture(const RgbaImage& image, std::string* error) const;
   void DrawPicture(const PictureQuad& quad);
   void DrawText(const TextRun& run);
@@ -54,6 +76,7 @@ class SdlRenderer {
   SDL_Renderer* renderer_;
   RenderAssets assets_;
   Log& log_;
+  PictureDecoder* decoder_;
   Letterbox letterbox_;
   std::unordered_map<std::string, Texture> pictures_;  // null: could not be loaded
   Texture placeholder_;

@@ -43,6 +43,7 @@ constexpr double kUploadAheadSeconds = 0.004;
 // What stops the program goes to standard error, for the parent at the terminal, and into the
 // log file once it is open.
 int Fail(LogRoute& route, const std::string& message) {
+  route.Flush();  // the lines before it come before it on the terminal too
   std::cerr << "kitchen: " << message << "\n";
   route.WriteToFileOnly(engine::LogLevel::kError, message);
   return 1;
@@ -87,6 +88,7 @@ bool WriteScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, 
 struct Services {
   engine::Log log;
   std::unique_ptr<engine::FilePreferences> preferences;
+  engine::BackgroundWriter analyticsWriter;  // outlives the file sink, which queues on it
   engine::Analytics analytics;
   std::unique_ptr<engine::DesktopApplication> application;
   engine::FilePictureCatalogue pictures;
@@ -119,7 +121,7 @@ int RunDesktop(const DesktopOptions& options) {
   // The copy that saves in the folder owns its log too; a second copy adds to it.
   route.OpenFile(dataDirectory, !services.preferences->readOnly());
   services.analytics.AddSink(std::make_shared<engine::JsonLinesAnalyticsSink>(
-      dataDirectory / "analytics.jsonl", services.log));
+      dataDirectory / "analytics.jsonl", services.log, services.analyticsWriter));
   services.application = std::make_unique<engine::DesktopApplication>(services.log);
   services.application->SetInternetReachable(!options.offline);
   services.ads = std::make_unique<engine::SimulatedAds>(

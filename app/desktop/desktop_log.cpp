@@ -35,23 +35,43 @@ LogRoute::LogRoute(bool toTerminal, std::ostream& terminal, std::uintmax_t maxBy
     : toTerminal_(toTerminal), terminal_(terminal), maxBytes_(maxBytes) {}
 
 LogRoute::~LogRoute() {
+  writer_.Flush();
   if (fd_ >= 0) ::close(fd_);
 }
 
 void LogRoute::Write(engine::LogLevel level, std::string_view line) {
-  if (toTerminal_) terminal_ << engine::LevelName(level) << ": " << line << "\n" << std::flush;
-  WriteToFileOnly(level, line);
+  HeldLine held{level, std::string(line), std::chrono::system_clock::now()};
+  writer_.Queue([this, held = std::move(held)] {
+    if (toTerminal_) {
+      engine::CountOutputWrite();
+      terminal_ << engine::LevelName(held.level) << ": " << held.text << "\n" << std::flush;
+    }
+    WriteNow(held);
+  });
 }
 
 void LogRoute::WriteToFileOnly(engine::LogLevel level, std::string_view line) {
-  if (!decided_) {
-    held_.push_back({level, std::string(line), std::chrono::system_clock::now()});
-    return;
-  }
-  if (fd_ >= 0) WriteLine(FileLine(level, line, std::chrono::system_clock::now()));
+  HeldLine held{level, std::string(line), std::chrono::system_clock::now()};
+  writer_.Queue([this, held = std::move(held)] { WriteNow(held); });
 }
 
 void LogRoute::OpenFile(const std::filesystem::path& directory, bool startAfresh) {
+  writer_.Queue([this, directory, startAfresh] { OpenNow(directory, startAfresh); });
+}
+
+void LogRoute::Flush() {
+  writer_.Flush();
+}
+
+void LogRoute::WriteNow(const HeldLine& line) {
+  if (!decided_) {
+    held_.push_back(line);
+    return;
+  }
+  if (fd_ >= 0) WriteLine(FileLine(line.level, line.text, line.time));
+}
+
+void LogRoute::OpenNow(const std::filesystem::path& directory, bool startAfresh) {
   decided_ = true;
   std::vector<HeldLine> held = std::move(held_);
   held_.clear();
@@ -101,12 +121,14 @@ void LogRoute::WriteLine(const std::string& text) {
         "the log stops here: it has reached " + std::to_string(maxBytes_) + " bytes in this run",
         std::chrono::system_clock::now());
     // Best effort: the file is given up either way.
+    engine::CountOutputWrite();
     [[maybe_unused]] const auto written = ::write(fd_, last.data(), last.size());
     ::close(fd_);
     fd_ = -1;
     return;
   }
   for (std::size_t done = 0; done < text.size();) {
+    engine::CountOutputWrite();
     const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
@@ -121,6 +143,7 @@ void LogRoute::WriteLine(const std::string& text) {
 void LogRoute::GiveUp(const std::string& why) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  engine::CountOutputWrite();
   terminal_ << "kitchen: " << why << "; the game plays on without a log file\n" << std::flush;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/log/background_writer.h"
 #include "platform/log/log.h"
 
 namespace desktop {
@@ -23,6 +24,10 @@ namespace desktop {
 // with a line that says so, against a fault that logs every frame for hours. A second copy of the
 // game on the same folder (which saves nothing, see FilePreferences) appends to the first copy's
 // file instead of moving it aside under that copy's feet.
+//
+// No frame writes: each call only queues its line, stamped with the time of the call, and a
+// writer thread of the route's own writes the lines in order, to the terminal and the file.
+// Flush waits for them; the destructor writes everything queued before it returns.
 class LogRoute {
  public:
   static constexpr std::string_view kFileName = "kitchen.log";
@@ -34,7 +39,8 @@ class LogRoute {
   LogRoute(const LogRoute&) = delete;
   LogRoute& operator=(const LogRoute&) = delete;
 
-  // The engine::Log sink. Lines that come before OpenFile are held and written to the file first.
+  // The engine::Log sink, from any thread. Lines that come before OpenFile are held and written
+  // to the file first.
   void Write(engine::LogLevel level, std::string_view line);
   // Opens <directory>/kitchen.log, moving the last run's aside when `startAfresh`. A file that
   // cannot be had is said once on the terminal; the game plays on without one.
@@ -42,6 +48,8 @@ class LogRoute {
   // For the failures already told on the terminal: into the file only, so that it tells the
   // whole run without the terminal hearing them twice.
   void WriteToFileOnly(engine::LogLevel level, std::string_view line);
+  // Waits until every line queued so far is written (or given up on).
+  void Flush();
 
  private:
   struct HeldLine {
@@ -50,6 +58,9 @@ class LogRoute {
     std::chrono::system_clock::time_point time;
   };
 
+  // The writer thread's side: only it touches the file and the terminal, and what follows.
+  void WriteNow(const HeldLine& line);
+  void OpenNow(const std::filesystem::path& directory, bool startAfresh);
   void WriteLine(const std::string& text);
   // Says why on the terminal, once: after it nothing more is written to the file.
   void GiveUp(const std::string& why);
@@ -63,6 +74,8 @@ class LogRoute {
   // Until OpenFile: the lines it will write first.
   bool decided_ = false;
   std::vector<HeldLine> held_;
+  // Last: it goes first, when everything it writes with is still there.
+  engine::BackgroundWriter writer_;
 };
 
 }  // namespace desktop

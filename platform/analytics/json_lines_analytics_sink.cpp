@@ -31,6 +31,19 @@ JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file, Log& 
   EnsureOpen();
 }
 
+JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file, Log& log,
+                                               BackgroundWriter& writer)
+    : path_(std::move(file)),
+      log_(log),
+      clock_([] { return std::chrono::system_clock::now(); }),
+      writer_(&writer) {
+  writer_->Queue([this] { EnsureOpen(); });
+}
+
+JsonLinesAnalyticsSink::~JsonLinesAnalyticsSink() {
+  if (writer_) writer_->Flush();
+}
+
 bool JsonLinesAnalyticsSink::EnsureOpen() {
   if (file_) return true;
   // Non-blocking, so that a FIFO in the file's place fails at once instead of waiting for a
@@ -67,10 +80,20 @@ void JsonLinesAnalyticsSink::ReportFailure(std::string_view what, std::string_vi
 }
 
 void JsonLinesAnalyticsSink::OnEvent(std::string_view name) {
-  if (!EnsureOpen()) return;
+  if (!writer_ && !EnsureOpen()) return;
   std::string line = "{\"event\":";
   AppendJsonString(line, name);
   line += ",\"time\":\"" + FormatIso8601Utc(clock_()) + "\"}\n";
+  if (writer_) {
+    writer_->Queue([this, line = std::move(line)] { WriteLine(line); });
+  } else {
+    WriteLine(line);
+  }
+}
+
+void JsonLinesAnalyticsSink::WriteLine(const std::string& line) {
+  if (!EnsureOpen()) return;
+  CountOutputWrite();
   if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() ||
       std::fflush(file_.get()) != 0) {
     ReportFailure("cannot write", std::system_category().message(errno));

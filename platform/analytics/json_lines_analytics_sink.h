@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/analytics/analytics.h"
+#include "platform/log/background_writer.h"
 #include "platform/log/log.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ namespace engine {
 // Each line is flushed as it is written, so a crash loses at most the event being written. If the
 // file cannot be opened or written, the first failure of a run is logged and opening is retried on
 // the next event.
+//
+// Given a BackgroundWriter, the sink only stamps and queues each line where the event happens
+// (inside a frame) and the writer's thread opens, writes and flushes the file, in order; failures
+// are then logged from that thread, so the log's sinks must take lines from any thread.
 class JsonLinesAnalyticsSink : public AnalyticsSink {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -24,6 +29,12 @@ class JsonLinesAnalyticsSink : public AnalyticsSink {
   JsonLinesAnalyticsSink(
       std::filesystem::path file, Log& log,
       Clock clock = [] { return std::chrono::system_clock::now(); });
+  // The writer must outlive the sink.
+  JsonLinesAnalyticsSink(std::filesystem::path file, Log& log, BackgroundWriter& writer);
+  JsonLinesAnalyticsSink(const JsonLinesAnalyticsSink&) = delete;
+  JsonLinesAnalyticsSink& operator=(const JsonLinesAnalyticsSink&) = delete;
+  // Waits for the lines still queued.
+  ~JsonLinesAnalyticsSink() override;
 
   void OnEvent(std::string_view name) override;
 
@@ -33,11 +44,13 @@ class JsonLinesAnalyticsSink : public AnalyticsSink {
   };
 
   bool EnsureOpen();
+  void WriteLine(const std::string& line);
   void ReportFailure(std::string_view what, std::string_view why);
 
   std::filesystem::path path_;
   Log& log_;
   Clock clock_;
+  BackgroundWriter* writer_ = nullptr;
   std::unique_ptr<std::FILE, FileCloser> file_;
   bool failing_ = false;
 };

@@ -77,8 +77,10 @@ TEST(DesktopLog, ASecondCopyOnTheFolderAddsToTheFirstCopysFile) {
   LogRoute first(false, ignored);
   first.OpenFile(dir.path(), true);
   first.Write(LogLevel::kInfo, "first copy starts");
+  first.Flush();
   PlayOnce(dir.path(), "second copy", /*owner=*/false);
   first.Write(LogLevel::kInfo, "first copy goes on");
+  first.Flush();
   EXPECT_EQ(FileNamesIn(dir.path()), std::vector<std::string>{"kitchen.log"});
   const std::string file = ReadFile(dir.path() / "kitchen.log");
   EXPECT_LT(file.find("first copy starts"), file.find("second copy"));

@@ -10,9 +10,9 @@
 
 namespace desktop {
 
-// A piece of start-up work (decoding the sounds, baking the font) done on a thread of its own
-// while the window opens. What it logs is held and told into the real log, in order, when the
-// result is collected, so that the log's sinks are only ever called from the frame thread.
+// A piece of start-up work (baking the font) done on a thread of its own while the window opens.
+// What it logs is held and told into the real log, in order, when the result is collected, so
+// that its lines come at the place in the log where its result is taken up.
 template <class Result>
 class BackgroundLoad {
  public:

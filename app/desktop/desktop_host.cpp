@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -131,42 +132,49 @@ int RunDesktop(const DesktopOptions& options) {
       options.assets ? engine::RenderAssetsIn(*options.assets) : engine::BuiltRenderAssets();
   services.pictures = engine::FilePictureCatalogue::Load(
       assets.pictures / engine::FilePictureCatalogue::kManifestName, services.log);
-  // Opening the window is most of a start (SDL's video, the display's graphics driver): the
-  // sounds, the font and the pictures are read and decoded meanwhile, and every picture of the
-  // game goes on being decoded ahead, so that no scene's first frame waits for its PNGs.
-  BackgroundLoad<engine::MemorySoundCatalogue> sounds([&options](engine::Log& log) {
-    return engine::LoadSdlSounds(
-        options.assets ? *options.assets / "sounds" / "manifest.txt" : engine::BuiltSoundManifest(),
-        log);
-  });
+  // Opening the window is most of a start (SDL's video, the display's graphics driver), so the
+  // game is started on a thread of its own meanwhile: the sounds are read, the engine is built and
+  // runs its first frame, and that frame's pictures are decoded on the decoder's threads, while
+  // the font is baked on another. The rest of the pictures follow once the first frame is shown
+  // (decoding them all meanwhile held the window and the first frame up by a fifth), and are
+  // decoded ahead, so that no scene's first frame waits for its PNGs.
   BackgroundLoad<engine::LoadedFont> font(
       [&assets](engine::Log&) { return engine::LoadFont(assets.font); });
   services.decoder = std::make_unique<engine::PictureDecoder>(assets.pictures, DecoderThreads());
-  services.decoder->Prefetch(services.pictures.names());
-
+  // Before the window, as SDL's subsystems must start on one thread. Without a sound device the
+  // backend says so once and the game runs silent.
+  services.audio = std::make_unique<engine::SdlAudioBackend>(services.log);
+  bool loadedInFrame = false;
+  // Only this thread uses the engine until the window is open; the log's route and the analytics
+  // sink take lines from any thread.
+  auto started = std::async(std::launch::async, [&]() -> std::unique_ptr<engine::Engine> {
+    services.sounds = engine::LoadSdlSounds(
+        options.assets ? *options.assets / "sounds" / "manifest.txt" : engine::BuiltSoundManifest(),
+        services.log);
+    engine::EngineServices lent;
+    lent.log = &services.log;
+    lent.preferences = services.preferences.get();
+    lent.analytics = &services.analytics;
+    lent.application = services.application.get();
+    lent.pictures = &services.pictures;
+    lent.audio = services.audio.get();
+    lent.sounds = &services.sounds;
+    lent.ads = services.ads->services();
+    auto engine = std::make_unique<engine::Engine>(scenes::GameBuildList(), lent);
+    services.ads->Attach(*engine);
+    engine->SetSceneLoadedListener([&loadedInFrame](const std::string&) { loadedInFrame = true; });
+    if (!engine->LoadScene(0)) return nullptr;
+    engine->Frame(0);
+    services.decoder->Prefetch(PicturesOf(engine::BuildDrawList(*engine)));
+    return engine;
+  });
+  // Whatever happens to the window, the game's start is over before anything it uses goes.
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(kTitle, kStartWidth, kStartHeight, &error);
+  std::unique_ptr<engine::Engine> engine = started.get();
+  if (!engine) return Fail(route, "the build has no scene at position 0");
   if (!window) return Fail(route, error);
   services.log.Info("drawing with SDL's " + window->rendererName() + " renderer" +
                     (window->vsync() ? ", in step with the display" : ""));
-  services.sounds = sounds.Collect(services.log);
-
-  engine::EngineServices lent;
-  lent.log = &services.log;
-  lent.preferences = services.preferences.get();
-  lent.analytics = &services.analytics;
-  lent.application = services.application.get();
-  lent.pictures = &services.pictures;
-  // Without a sound device the backend says so once and the game runs silent.
-  services.audio = std::make_unique<engine::SdlAudioBackend>(services.log);
-  lent.audio = services.audio.get();
-  lent.sounds = &services.sounds;
-  lent.ads = services.ads->services();
-  auto engine = std::make_unique<engine::Engine>(scenes::GameBuildList(), lent);
-  services.ads->Attach(*engine);
-  bool loadedInFrame = false;
-  engine->SetSceneLoadedListener([&loadedInFrame](const std::string&) { loadedInFrame = true; });
-  if (!engine->LoadScene(0)) return Fail(route, "the build has no scene at position 0");
-
   engine::SdlRenderer renderer(window->renderer(), assets, services.log,
                                {services.decoder.get(), font.Collect(services.log)});
   DesktopInput input;
@@ -181,7 +189,7 @@ int RunDesktop(const DesktopOptions& options) {
            static_cast<double>(ticksPerSecond);
   };
   double sceneVisited = 0;
-  for (bool running = true; running;) {
+  for (bool running = true, firstFrameRun = true; running;) {
     const uint64_t frameStart = SDL_GetTicks64();
     const uint64_t frameCounter = SDL_GetPerformanceCounter();
     const engine::Vec2 windowSize = WindowSize(window->window());
@@ -200,9 +208,12 @@ int RunDesktop(const DesktopOptions& options) {
     }
     if (!running) break;
 
-    loadedInFrame = false;
     const double frameSeconds = clock.Tick(SDL_GetPerformanceCounter());
-    engine->Frame(frameSeconds);
+    if (!firstFrameRun) {
+      loadedInFrame = false;
+      engine->Frame(frameSeconds);
+    }
+    firstFrameRun = false;
     if (services.application->quitRequested()) break;
     if (options.visitEveryScene > 0 && (sceneVisited += frameSeconds) >= options.visitEveryScene) {
       sceneVisited = 0;
@@ -245,7 +256,10 @@ int RunDesktop(const DesktopOptions& options) {
     frameTimes.Add({engine->sceneBuildIndex(), loadedInFrame,
                     workSeconds + secondsSince(aheadStart), presentSeconds});
     // What a family waits for at start-up; bench/run times the program up to this line.
-    if (drawn == 1) services.log.Info("the first frame is drawn");
+    if (drawn == 1) {
+      services.log.Info("the first frame is drawn");
+      services.decoder->Prefetch(services.pictures.names());
+    }
     if (!window->vsync()) {
       const uint64_t spent = SDL_GetTicks64() - frameStart;
       if (spent < kPacedFrameMilliseconds)

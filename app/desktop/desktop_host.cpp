@@ -95,7 +95,7 @@ struct Services {
   engine::FilePictureCatalogue pictures;
   std::unique_ptr<engine::PictureDecoder> decoder;  // outlives the renderer, which takes from it
   engine::MemorySoundCatalogue sounds;
-  std::unique_ptr<engine::SdlAudioBackend> audio;  // null until the window has opened SDL
+  std::unique_ptr<engine::SdlAudioBackend> audio;  // null until SDL's audio is started
   std::unique_ptr<engine::SimulatedAds> ads;       // no ad network is contacted
 };
 }  // namespace
@@ -253,8 +253,9 @@ int RunDesktop(const DesktopOptions& options) {
     const double presentSeconds = secondsSince(presentStart);
     const uint64_t aheadStart = SDL_GetPerformanceCounter();
     renderer.UploadAhead(kUploadAheadSeconds);
-    frameTimes.Add({engine->sceneBuildIndex(), loadedInFrame,
-                    workSeconds + secondsSince(aheadStart), presentSeconds});
+    if (options.frameTimes)
+      frameTimes.Add({engine->sceneBuildIndex(), loadedInFrame,
+                      workSeconds + secondsSince(aheadStart), presentSeconds});
     // What a family waits for at start-up; bench/run times the program up to this line.
     if (drawn == 1) {
       services.log.Info("the first frame is drawn");

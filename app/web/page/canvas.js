@@ -141,6 +141,25 @@ export class GameCanvas {
     return canvas;
   }
 
+  // The page is left: each raster's pixels go at once (a canvas of no size holds none), rather
+  // than when a collection finds the canvas.
+  release() {
+    const empty = (canvas) => {
+      canvas.width = 0;
+      canvas.height = 0;
+    };
+    for (const raster of this.rasters.values()) empty(raster.canvas);
+    for (const copy of this.tinted.values()) empty(copy);
+    this.rasters.clear();
+    this.tinted.clear();
+    this.layouts.clear();
+  }
+
+  // How many rasters of pictures and tinted copies hold pixels.
+  rasterCount() {
+    return this.rasters.size + this.tinted.size;
+  }
+
   // How many pictures the frames since the last call could not draw yet.
   takeWaiting() {
     const waiting = this.waiting;

@@ -4,7 +4,9 @@
 // `onTouch` runs first in every press, lift and key, inside the event: the only moment a browser
 // lets the sound start (a mouse's press counts, a finger's only when it lifts).
 
-export function listenForInput(canvas, game, onTouch, { browserBack = true } = {}) {
+// `signal` (an AbortSignal) takes every listener away again when the page is left.
+export function listenForInput(canvas, game, onTouch, { browserBack = true, signal } = {}) {
+  const options = { signal };
   let finger = null;
   const send = (kind, event) => {
     const box = canvas.getBoundingClientRect();
@@ -17,10 +19,10 @@ export function listenForInput(canvas, game, onTouch, { browserBack = true } = {
     canvas.setPointerCapture(event.pointerId);
     send(0, event);
     event.preventDefault();
-  });
+  }, options);
   canvas.addEventListener('pointermove', (event) => {
     if (event.pointerId === finger) send(1, event);
-  });
+  }, options);
   const lift = (event) => {
     if (event.pointerId !== finger) return;
     finger = null;
@@ -29,9 +31,9 @@ export function listenForInput(canvas, game, onTouch, { browserBack = true } = {
   canvas.addEventListener('pointerup', (event) => {
     onTouch();
     lift(event);
-  });
-  canvas.addEventListener('pointercancel', lift);
-  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  }, options);
+  canvas.addEventListener('pointercancel', lift, options);
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault(), options);
 
   // A finger held while the page loses focus would otherwise stay pressed for ever.
   const letGo = () => {
@@ -41,10 +43,10 @@ export function listenForInput(canvas, game, onTouch, { browserBack = true } = {
     game.pointer(2, -1, -1, 1, 1);
     if (canvas.hasPointerCapture(id)) canvas.releasePointerCapture(id);
   };
-  window.addEventListener('blur', letGo);
+  window.addEventListener('blur', letGo, options);
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) letGo();
-  });
+  }, options);
 
   // Back: keep one entry of our own in the history, so the browser's back comes to the game
   // and the page stays.
@@ -53,10 +55,10 @@ export function listenForInput(canvas, game, onTouch, { browserBack = true } = {
     window.addEventListener('popstate', () => {
       game.back();
       history.pushState({ tinyKitchen: true }, '');
-    });
+    }, options);
   }
   window.addEventListener('keydown', (event) => {
     onTouch();
     if (event.key === 'Escape') game.back();
-  });
+  }, options);
 }

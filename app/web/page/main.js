@@ -4,6 +4,7 @@
 // browser can run the game at all).
 import createTinyKitchen from './tiny-kitchen.js';
 import { GameCanvas } from './canvas.js';
+import { Holdings } from './holdings.js';
 import { listenForInput } from './input.js';
 import { exposeTestHook } from './hook.js';
 import { fetchCounting, unpack } from './pack.js';
@@ -21,7 +22,8 @@ const loading = document.getElementById('loading');
 const bar = document.getElementById('loading-bar');
 const canvas = document.getElementById('game');
 const state = { frames: 0, firstFrameMs: null, events: [], log: [] };
-const live = { game: null, sound: null }; // set once the module runs
+// Set once the module runs, emptied again when the page is left.
+const live = { game: null, sound: null, pictures: null, canvas: null };
 
 // The test hook reads the latest lines and events; a long visit keeps only the last of them, so
 // the page does not grow with every round played.
@@ -35,6 +37,9 @@ function log(level, line) {
   keep(state.log, `${level}: ${line}`);
   (level === 'error' ? console.error : console.info)(`${level}: ${line}`);
 }
+
+// What this visit lets go of when the page is left (holdings.js).
+const holdings = new Holdings(log);
 
 function showProgress(share) {
   bar.style.transform = `scaleX(${Math.min(Math.max(share, 0), 1)})`;
@@ -139,7 +144,8 @@ function browserWindow() {
       lock.addEventListener('release', () => (lock = null));
     }).catch(() => {});
   };
-  document.addEventListener('visibilitychange', ask);
+  document.addEventListener('visibilitychange', ask, { signal: holdings.signal });
+  holdings.keep({ name: 'wake lock', release: () => lock?.release().catch(() => {}) });
   return {
     openUrl: (url) => window.open(url, '_blank', 'noopener'),
     online: () => navigator.onLine !== false,
@@ -164,7 +170,9 @@ function tellSavesElsewhere() {
     clearTimeout(timer);
     timer = setTimeout(() => notice.classList.add('faded'), kNoticeMs);
   };
-  document.addEventListener('visibilitychange', () => document.hidden || show());
+  document.addEventListener('visibilitychange', () => document.hidden || show(),
+                            { signal: holdings.signal });
+  holdings.keep({ name: 'notice', release: () => clearTimeout(timer) });
   show();
 }
 
@@ -173,6 +181,7 @@ function tellSavesElsewhere() {
 function run(game, gameCanvas, sound) {
   let last = null;
   let shown = false;
+  let next = 0;
   const tick = (now) => {
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
@@ -191,17 +200,45 @@ function run(game, gameCanvas, sound) {
       gameCanvas.pictures.warmUp();
     }
     if (shown) state.frames++;
-    requestAnimationFrame(tick);
+    next = requestAnimationFrame(tick);
   };
-  document.addEventListener('visibilitychange', () => sound.suspend(document.hidden));
+  holdings.keep({ name: 'frames', release: () => cancelAnimationFrame(next) });
+  document.addEventListener('visibilitychange', () => sound.suspend(document.hidden),
+                            { signal: holdings.signal });
   // The app's shell says so too when it goes to the background and comes back.
   host.on('pause', () => sound.suspend(true));
   host.on('resume', () => sound.suspend(false));
-  requestAnimationFrame(tick);
+  next = requestAnimationFrame(tick);
+}
+
+// Left for good (a reload, another address, the tab closed), the page lets go of all it holds.
+// A page that may be kept whole for the browser's back and forward (persisted) keeps it all, so
+// it comes back as it was left; the browser frees such a page itself when it evicts it. Should
+// one come back after all with nothing (not the way browsers do it), it starts afresh.
+function releaseWhenLeft() {
+  window.addEventListener('pagehide', (event) => {
+    if (!event.persisted) holdings.release();
+  });
+  window.addEventListener('pageshow', (event) => {
+    if (event.persisted && holdings.released) location.reload();
+  });
+}
+
+// The module and its memory go with the page's last reference to them, the pictures' and the
+// sound's resources at once.
+function holdModule(module) {
+  holdings.keep({
+    name: 'module',
+    release: () => {
+      module.page = null;
+      live.game = null;
+    },
+  });
 }
 
 async function boot() {
-  exposeTestHook(state, live);
+  exposeTestHook(state, live, holdings);
+  releaseWhenLeft();
   // support.js has said why, in words for a grown-up.
   if (!host.canRun) return;
   registerServiceWorker();
@@ -215,11 +252,12 @@ async function boot() {
     fetchCounting('tiny-kitchen.pack', counted),
   ]);
   const files = unpack(packBytes);
-  const pictures = new PictureShelf(files, log);
-  const sound = new GameSound(soundClips(files), log);
+  const pictures = holdings.keep(new PictureShelf(files, log));
+  const sound = holdings.keep(new GameSound(soundClips(files), log));
   sound.prepare();
   // The module compiles while the font loads; it calls the page only once the game starts.
   live.sound = sound;
+  live.pictures = pictures;
   const shell = host.inApp ? appWindow(host.android) : browserWindow();
   // Simulated ads are for developers and tests; no ad network stands behind this page, and
   // the Android app never shows them.
@@ -233,15 +271,25 @@ async function boot() {
     loadFont(files),
   ]);
   showProgress(0.95);
-  page.canvas = new GameCanvas(canvas, pictures, fontFamily, log);
+  page.canvas = holdings.keep(new GameCanvas(canvas, pictures, fontFamily, log));
+  live.canvas = page.canvas;
   const game = gameOf(module);
   live.game = game;
-  if ((await claim).state === 'elsewhere') tellSavesElsewhere();
+  holdModule(module);
+  const saves = (await claim).state;
+  // Left while it loaded: there is nothing to start.
+  if (holdings.released) return;
+  if (saves === 'elsewhere') tellSavesElsewhere();
   if (!game.start(text(files, 'pictures/manifest.txt'), text(files, 'sounds/manifest.txt')))
     throw new Error('the game module refused to start (see the lines above)');
-  listenForInput(canvas, game, () => sound.unlock(), { browserBack: !host.inApp });
-  host.on('back', () => game.back());
+  listenForInput(canvas, game, () => sound.unlock(),
+                 { browserBack: !host.inApp, signal: holdings.signal });
+  host.on('back', () => live.game?.back());
   run(game, page.canvas, sound);
 }
 
-boot().catch((e) => showFailure(e && e.message ? e.message : String(e)));
+// A page that cannot start lets go of what it had made as a left one does.
+boot().catch((e) => {
+  showFailure(e && e.message ? e.message : String(e));
+  holdings.release();
+});

@@ -22,6 +22,7 @@ export class GameSound {
     this.volume = 1;
     this.context = null;
     this.touched = false;
+    this.released = false;
     this.heard = []; // {name, loop} of each clip started, for the test hook
   }
 
@@ -46,6 +47,7 @@ export class GameSound {
       this.context
         .decodeAudioData(bytes.slice(0))
         .then((buffer) => {
+          if (this.released) return;
           this.buffers.set(name, buffer);
           this.flush();
         })
@@ -56,6 +58,7 @@ export class GameSound {
   // Called synchronously from every touch and key event: inside the event is the only moment a
   // browser lets the sound start.
   unlock() {
+    if (this.released) return;
     this.prepare();
     this.touched = true;
     const context = this.context;
@@ -140,8 +143,18 @@ export class GameSound {
 
   // While the page is hidden nothing is heard; the game's own timing carries on when it returns.
   suspend(hidden) {
-    if (!this.context || !this.context.suspend) return;
+    if (!this.context || !this.context.suspend || this.context.state === 'closed') return;
     if (hidden) this.context.suspend().catch(() => {});
     else this.context.resume().catch(() => {});
+  }
+
+  // The page is left: the context is closed, which ends its output and lets its decoded clips
+  // go now; a clip still decoding is dropped when it arrives.
+  release() {
+    for (const number of [...this.voices.keys()]) this.stop(number);
+    this.buffers.clear();
+    this.encoded.clear();
+    this.released = true;
+    if (this.context?.close && this.context.state !== 'closed') this.context.close().catch(() => {});
   }
 }

@@ -10,8 +10,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 const kOptions = ['page', 'module', 'pictures', 'picture-manifest', 'sounds', 'font', 'icons', 'out'];
-const kPageFiles = ['support.js', 'main.js', 'canvas.js', 'hook.js', 'input.js', 'pack.js', 'pictures.js', 'sound.js', 'storage.js',
-                    'manifest.webmanifest'];
+const kPageFiles = ['support.js', 'main.js', 'canvas.js', 'hook.js', 'holdings.js', 'input.js',
+                    'pack.js', 'pictures.js', 'sound.js', 'storage.js', 'manifest.webmanifest'];
 
 function fail(message) {
   console.error(`stage: ${message}`);

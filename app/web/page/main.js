@@ -224,8 +224,8 @@ function releaseWhenLeft() {
   });
 }
 
-// The module and its memory go with the page's last reference to them, the pictures' and the
-// sound's resources at once.
+// The module (its instance and its memory) goes with the page's last reference to it: a page
+// cannot free it sooner, only stop reaching it.
 function holdModule(module) {
   holdings.keep({
     name: 'module',

@@ -7,19 +7,16 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { failureOf, loadKitchen } from './page_tool.mjs';
 
 const usage = 'usage: measure_page.mjs [--site DIR] [--loads N] [--markdown]';
 const kMB = 1024 * 1024;
 const targets = { rawBytes: 4 * kMB, gzipBytes: 2 * kMB, firstFrameMs: 1000 };
 
-function fail(message) {
-  console.error(`measure_page.mjs: ${message}`);
-  process.exit(2);
-}
+const fail = failureOf('measure_page.mjs');
 
 // The browser side comes from the tests' own packages.
-const kitchen = await import('../e2e/kitchen.mjs').catch((error) =>
-  fail(error.code === 'ERR_MODULE_NOT_FOUND' ? 'run npm ci in app/web/e2e first' : error.message));
+const kitchen = await loadKitchen(fail);
 
 function parseArguments(args) {
   const options = { markdown: false, loads: 9 };

@@ -9,17 +9,13 @@
 // --json prints {"load": ms, "reloads": [ms, ...], "worst": ms, "targetMs": 500} on one line.
 
 import path from 'node:path';
+import { failureOf, loadKitchen } from './page_tool.mjs';
 
 const usage = 'usage: measure_reloads.mjs [--site DIR] [--reloads N] [--stay MS] [--json]';
 const kTargetMs = 500;
 
-function fail(message) {
-  console.error(`measure_reloads.mjs: ${message}`);
-  process.exit(2);
-}
-
-const kitchen = await import('../e2e/kitchen.mjs').catch((error) =>
-  fail(error.code === 'ERR_MODULE_NOT_FOUND' ? 'run npm ci in app/web/e2e first' : error.message));
+const fail = failureOf('measure_reloads.mjs');
+const kitchen = await loadKitchen(fail);
 
 function parseArguments(args) {
   const options = { json: false, reloads: 7, stayMs: 0 };

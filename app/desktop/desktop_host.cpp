@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -40,6 +41,10 @@ constexpr uint32_t kPacedFrameMilliseconds = 16;
 // Each frame hands this much of its spare time to turning decoded pictures into textures: a
 // full-screen picture takes 1-3 ms, and a frame of the game itself well under one.
 constexpr double kUploadAheadSeconds = 0.004;
+// Decoded pixels waiting for their upload, at most: eight full-screen pictures. The frames upload
+// them far slower than three threads decode, so without a bound the whole game's pictures
+// (about 365 MiB) sat in memory beside their textures within a second of the start.
+constexpr std::size_t kDecodedAheadBytes = std::size_t{64} << 20;
 
 // What stops the program goes to standard error, for the parent at the terminal, and into the
 // log file once it is open.
@@ -140,7 +145,8 @@ int RunDesktop(const DesktopOptions& options) {
   // decoded ahead, so that no scene's first frame waits for its PNGs.
   BackgroundLoad<engine::LoadedFont> font(
       [&assets](engine::Log&) { return engine::LoadFont(assets.font); });
-  services.decoder = std::make_unique<engine::PictureDecoder>(assets.pictures, DecoderThreads());
+  services.decoder = std::make_unique<engine::PictureDecoder>(assets.pictures, DecoderThreads(),
+                                                              kDecodedAheadBytes);
   // Before the window, as SDL's subsystems must start on one thread. Without a sound device the
   // backend says so once and the game runs silent.
   services.audio = std::make_unique<engine::SdlAudioBackend>(services.log);

@@ -6,8 +6,16 @@
 
 namespace engine {
 
-PictureDecoder::PictureDecoder(std::filesystem::path directory, int threads)
-    : directory_(std::move(directory)) {
+namespace {
+
+std::size_t BytesOf(const PictureDecoder::Decoded& decoded) {
+  return decoded.image ? decoded.image->pixels.size() : 0;
+}
+
+}  // namespace
+
+PictureDecoder::PictureDecoder(std::filesystem::path directory, int threads, std::size_t aheadBytes)
+    : directory_(std::move(directory)), aheadBytes_(aheadBytes) {
   for (int i = 0; i < std::max(threads, 0); ++i)
     threads_.emplace_back([this] { Work(); });
 }
@@ -29,6 +37,7 @@ void PictureDecoder::Prefetch(const std::vector<std::string>& names, Order order
     std::vector<std::string> ahead;
     for (const std::string& name : names) {
       const auto [entry, added] = entries_.try_emplace(name);
+      if (order == Order::kFirst) entry->second.first = true;
       if (added) {
         if (order == Order::kLast) {
           queue_.push_back(name);
@@ -65,8 +74,16 @@ PictureDecoder::Decoded PictureDecoder::Take(const std::string& name) {
   }
   if (found->second.state == State::kDecoding) ++takenUnready_;
   done_.wait(lock, [&] { return found->second.state == State::kDone; });
-  Decoded decoded = std::move(found->second.decoded);
+  Decoded decoded = Handed(found->second);
   entries_.erase(found);
+  return decoded;
+}
+
+PictureDecoder::Decoded PictureDecoder::Handed(Entry& entry) {
+  Decoded decoded = std::move(entry.decoded);
+  bytesWaiting_ -= BytesOf(decoded);
+  // Room again for the threads to work ahead.
+  if (aheadBytes_ != kUnlimited) wake_.notify_all();
   return decoded;
 }
 
@@ -78,7 +95,7 @@ std::optional<std::pair<std::string, PictureDecoder::Decoded>> PictureDecoder::T
     const auto found = entries_.find(name);
     // Taken by name meanwhile (and perhaps asked for again, not yet done).
     if (found == entries_.end() || found->second.state != State::kDone) continue;
-    Decoded decoded = std::move(found->second.decoded);
+    Decoded decoded = Handed(found->second);
     entries_.erase(found);
     return std::pair{std::move(name), std::move(decoded)};
   }
@@ -88,6 +105,18 @@ std::optional<std::pair<std::string, PictureDecoder::Decoded>> PictureDecoder::T
 int PictureDecoder::takenUnready() const {
   const std::lock_guard lock(mutex_);
   return takenUnready_;
+}
+
+std::size_t PictureDecoder::bytesWaiting() const {
+  const std::lock_guard lock(mutex_);
+  return bytesWaiting_;
+}
+
+bool PictureDecoder::MayDecodeNext() const {
+  if (queue_.empty()) return false;
+  if (bytesWaiting_ < aheadBytes_) return true;
+  const auto next = entries_.find(queue_.front());
+  return next != entries_.end() && next->second.first;
 }
 
 PictureDecoder::Decoded PictureDecoder::Decode(const std::string& name) const {
@@ -103,7 +132,7 @@ PictureDecoder::Decoded PictureDecoder::Decode(const std::string& name) const {
 void PictureDecoder::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    wake_.wait(lock, [this] { return stopping_ || MayDecodeNext(); });
     if (stopping_) return;
     const std::string name = std::move(queue_.front());
     queue_.pop_front();
@@ -113,6 +142,7 @@ void PictureDecoder::Work() {
     lock.unlock();
     Decoded decoded = Decode(name);
     lock.lock();
+    bytesWaiting_ += BytesOf(decoded);
     entry.decoded = std::move(decoded);
     entry.state = State::kDone;
     ready_.push_back(name);

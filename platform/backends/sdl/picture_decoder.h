@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -21,9 +22,12 @@ namespace engine {
 // graphics driver stay with the renderer, on the thread that draws.
 //
 // Pictures are decoded in the order they are asked for; Prefetch(..., kFirst) puts them ahead of
-// everything still waiting. Take never gives a wrong or empty picture for a readable file: a
-// picture no thread has begun is decoded on the calling thread there and then, and one that a
-// thread is decoding is waited for.
+// everything still waiting. Decoded pixels wait in memory until they are taken, so the threads
+// stop working ahead once that many bytes are waiting (aheadBytes): left alone they would decode
+// a whole game's pictures within a second, far faster than the frames upload them. Pictures
+// asked for with kFirst (a scene's own, at its load) are decoded whatever is waiting. Take never
+// gives a wrong or empty picture for a readable file: a picture no thread has begun is decoded on
+// the calling thread there and then, and one that a thread is decoding is waited for.
 class PictureDecoder {
  public:
   enum class Order { kLast, kFirst };
@@ -32,7 +36,9 @@ class PictureDecoder {
     std::string error;
   };
 
-  PictureDecoder(std::filesystem::path directory, int threads);
+  static constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
+
+  PictureDecoder(std::filesystem::path directory, int threads, std::size_t aheadBytes = kUnlimited);
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
   // Pictures still waiting are dropped; those being decoded are finished first.
@@ -51,18 +57,24 @@ class PictureDecoder {
   // How many of the pictures taken so far were decoded by the caller or waited for, rather
   // than ready; for tests and benchmarks.
   int takenUnready() const;
+  // The bytes of decoded pixels waiting to be taken.
+  std::size_t bytesWaiting() const;
 
  private:
   enum class State { kWaiting, kDecoding, kDone };
   struct Entry {
     State state = State::kWaiting;
+    bool first = false;  // asked for with kFirst: not held back by the bytes waiting
     Decoded decoded;
   };
 
   Decoded Decode(const std::string& name) const;
   void Work();
+  bool MayDecodeNext() const;    // with the lock held
+  Decoded Handed(Entry& entry);  // with the lock held
 
   const std::filesystem::path directory_;
+  const std::size_t aheadBytes_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;  // a picture is waiting, or the decoder is stopping
   std::condition_variable done_;  // a picture is decoded
@@ -70,6 +82,7 @@ class PictureDecoder {
   std::deque<std::string> ready_;  // finished, in the order they finished; some may be taken
   std::unordered_map<std::string, Entry> entries_;
   int takenUnready_ = 0;
+  std::size_t bytesWaiting_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

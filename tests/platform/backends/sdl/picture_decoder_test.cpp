@@ -118,6 +118,33 @@ TEST(PictureDecoder, FinishedPicturesAreHandedOverOnceEachAndWhatCannotBeReadSay
   EXPECT_EQ(seen, std::vector<int>(kPictures, 1));
 }
 
+// Waits (in real time, as the threads work) until that many bytes of pixels are waiting.
+void WaitForBytes(const PictureDecoder& decoder, std::size_t bytes) {
+  for (int waited = 0; decoder.bytesWaiting() < bytes && waited < 10000; ++waited)
+    SDL_Delay(1);
+  ASSERT_EQ(decoder.bytesWaiting(), bytes);
+}
+
+TEST(PictureDecoder, WorkingAheadStopsAtTheBytesWaitingButAScenesOwnPicturesAreStillDecoded) {
+  ScratchDirectory dir;
+  WritePictures(dir.path());
+  constexpr std::size_t kSmall = std::size_t{kSide} * kSide * 4;
+  // Room for one small picture's pixels: once one waits, nothing more is decoded ahead.
+  PictureDecoder decoder(dir.path(), 1, kSmall);
+  decoder.Prefetch({NameOf(1), NameOf(2), NameOf(3)});
+  WaitForBytes(decoder, kSmall);
+  // A scene's own picture goes ahead of the others and past the bound.
+  decoder.Prefetch({NameOf(3)}, PictureDecoder::Order::kFirst);
+  WaitForBytes(decoder, 2 * kSmall);
+  // The one between was held back: taking it decodes it here, not from a thread's work.
+  ExpectPicture(decoder.Take(NameOf(2)), 2);
+  EXPECT_EQ(decoder.takenUnready(), 1);
+  ExpectPicture(decoder.Take(NameOf(3)), 3);
+  ExpectPicture(decoder.Take(NameOf(1)), 1);
+  EXPECT_EQ(decoder.takenUnready(), 1);
+  EXPECT_EQ(decoder.bytesWaiting(), 0u);
+}
+
 TEST(PictureDecoder, AFrameDrawnFromTheDecoderIsTheFrameDrawnFromTheFiles) {
   ScratchDirectory dir;
   const auto names = WritePictures(dir.path());

@@ -3,18 +3,19 @@
 # virtual display, xdotool clicks the consent panel's green tick, and the saved preferences and
 # the analytics file show that the game went on to the main menu. There the player switches the
 # sound off in the in-game menu, presses Escape and leaves through the exit dialog's door: the
-# program ends by itself with status 0, the switch saved. Exits 77 (skipped) when xvfb-run or
+# program ends by itself with status 0, the switch saved. Exits 77 (skipped) when Xvfb or
 # xdotool is missing.
 set -euo pipefail
 kitchen=$1 work=$2
 
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool is not installed; skipping"
     exit 77
   fi
 done
 source "$(dirname "$0")/keep_gl_driver_loaded.sh"
+source "$(dirname "$0")/on_virtual_display.sh"
 preload=$(gl_driver_preload "$kitchen")
 rm -rf "$work"
 mkdir -p "$work"
@@ -64,7 +65,7 @@ fi
 wait $pid
 INNER
 chmod +x "$work/clicks.sh"
-xvfb-run -a -s "-screen 0 1280x720x24" "$work/clicks.sh" "$kitchen" "$work/prefs" "$preload"
+on_virtual_display 1280x720x24 "$work/clicks.sh" "$kitchen" "$work/prefs" "$preload"
 
 grep -q '"PrivacyPolicy": 1' "$work/prefs/prefs.json" ||
   { echo "the click did not accept the policy"; cat "$work/prefs/prefs.json"; exit 1; }

@@ -3,19 +3,10 @@
 // loads' answers are in the log before anyone touches anything.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import * as kitchen from './kitchen.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await kitchen.startSite();
-  browser = await kitchen.openBrowser(kitchen.desktop);
-});
-after(async () => {
-  await browser?.close();
-  await kitchen.stopSite(site);
-});
+const held = kitchen.siteAndBrowser(kitchen.desktop);
 
 async function waitForLogLine(page, text) {
   await page.waitForFunction((text) => window.tinyKitchenTest.log().some((line) => line.includes(text)), text,
@@ -34,7 +25,7 @@ const cases = [
 
 for (const [name, query, said, answer] of cases) {
   test(name, async () => {
-    const page = await kitchen.openGame(browser.context, `${site.url}/${query}`);
+    const page = await kitchen.openGame(held.browser.context, `${held.site.url}/${query}`);
     const log = await waitForLogLine(page, answer);
     assert.ok(log.some((line) => line.startsWith(said)), `the page says which ads it has:\n${log.join('\n')}`);
     assert.ok(!log.some((line) => line.includes('the ad card is shown')));

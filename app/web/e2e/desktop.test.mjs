@@ -2,29 +2,20 @@
 // day the game remembers the grown-up's consent.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import * as kitchen from './kitchen.mjs';
 
 describe('desktop, 1280×720, mouse', () => {
-  let site;
-  let browser;
-  before(async () => {
-    site = await kitchen.startSite();
-    browser = await kitchen.openBrowser(kitchen.desktop);
-  });
-  after(async () => {
-    await browser?.close();
-    await kitchen.stopSite(site);
-  });
+  const held = kitchen.siteAndBrowser(kitchen.desktop);
 
   test('plays from the consent screen through the first shop visit to the dough', async (t) => {
-    const page = await kitchen.openGame(browser.context, site.url);
+    const page = await kitchen.openGame(held.browser.context, held.site.url);
     const steps = await kitchen.playToDough(await kitchen.fingerFor(page), 'web-1280x720.png');
     t.diagnostic(`the shop: ${steps.join(', ')}`);
   });
 
   test('a second visit in the same profile goes past the consent screen by itself', async () => {
-    const page = await kitchen.openGame(await browser.reopen(), site.url);
+    const page = await kitchen.openGame(await held.browser.reopen(), held.site.url);
     await kitchen.waitForScene(page, '1MainMenu');
     assert.ok((await kitchen.events(page)).includes('MainMenu'));
     // A child may look at the menu a good while before tapping Play; it still answers.

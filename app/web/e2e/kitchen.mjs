@@ -7,6 +7,7 @@ import { accessSync, constants, existsSync, mkdirSync, writeFileSync } from 'nod
 import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startServer } from '../tools/serve.mjs';
@@ -98,6 +99,22 @@ export async function openBrowser(device) {
     await rm(userDataDir, { recursive: true, force: true });
   };
   return browser;
+}
+
+// A site and one browser on it for the tests of a file (or of a describe block, called inside
+// it): started before the first test, closed after the last. `site` and `browser` are the
+// holder's once the first test runs; a test that stops the site itself sets `site` to null.
+export function siteAndBrowser(device) {
+  const held = { site: null, browser: null };
+  before(async () => {
+    held.site = await startSite();
+    held.browser = await openBrowser(device);
+  });
+  after(async () => {
+    await held.browser?.close();
+    await stopSite(held.site);
+  });
+  return held;
 }
 
 // Opens the game and waits for its first frame; uncaught page errors are gathered in `errors`.

@@ -3,7 +3,7 @@
 // a saved text the game cannot read unchanged, which is kept aside whole.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import * as kitchen from './kitchen.mjs';
 
 const kKey = 'tiny-kitchen.prefs';
@@ -38,24 +38,15 @@ async function flipSwitch(page, button) {
 }
 
 describe('saves on one browser', () => {
-  let site;
-  let browser;
-  before(async () => {
-    site = await kitchen.startSite();
-    browser = await kitchen.openBrowser(kitchen.desktop);
-  });
-  after(async () => {
-    await browser?.close();
-    await kitchen.stopSite(site);
-  });
+  const held = kitchen.siteAndBrowser(kitchen.desktop);
 
   test('of two tabs only the first saves; the second plays on and says so', async () => {
-    const first = await kitchen.openGame(browser.context, site.url);
+    const first = await kitchen.openGame(held.browser.context, held.site.url);
     await kitchen.waitForScene(first, 'PrivacyConsent');
     await kitchen.tapObject(await kitchen.fingerFor(first), 'AcceptButton');
     await kitchen.waitForScene(first, '1MainMenu');
 
-    const second = await openTab(browser.context, site.url);
+    const second = await openTab(held.browser.context, held.site.url);
     assert.equal(await noticeShown(second), true, 'the second tab tells the grown-up');
     // It reads what the first saved: past the consent screen by itself.
     await kitchen.waitForScene(second, '1MainMenu');
@@ -73,7 +64,7 @@ describe('saves on one browser', () => {
 
     await second.close();
     await first.close();
-    const next = await openTab(browser.context, site.url);
+    const next = await openTab(held.browser.context, held.site.url);
     await kitchen.waitForScene(next, '1MainMenu');
     assert.equal(await noticeShown(next), false, 'a tab opened afterwards saves');
     assert.equal(await logged(next, kElsewhere), false);
@@ -90,18 +81,18 @@ describe('saves on one browser', () => {
   // Half of a surrogate pair, alone, before a letter: carried to the game as it stood, it took the
   // letter with it and the key read as another, while the rest of the text was read as saved.
   test('a saved text with half a surrogate pair is kept aside whole and the game starts afresh', async () => {
-    const context = await browser.reopen();
+    const context = await held.browser.reopen();
     const page = context.pages()[0] ?? (await context.newPage());
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(error.message));
     // Any page of the site's origin reaches its storage.
-    await page.goto(new URL('manifest.webmanifest', site.url).href);
+    await page.goto(new URL('manifest.webmanifest', held.site.url).href);
     const damaged = '{"PrivacyPolicy": 1, "sound_value": 1, "x\udbffy": 5}';
     await page.evaluate(([key, text]) => {
       localStorage.clear();
       localStorage.setItem(key, text);
     }, [kKey, damaged]);
-    await page.goto(site.url);
+    await page.goto(held.site.url);
     await kitchen.waitForFirstFrame(page);
     await kitchen.waitForScene(page, 'PrivacyConsent');
     const aside = await page.evaluate((key) => localStorage.getItem(`${key}.corrupt`), kKey);

@@ -2,29 +2,20 @@
 // a press held a while still counts, and a second finger on the glass changes nothing for the first.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import * as kitchen from './kitchen.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await kitchen.startSite();
-  browser = await kitchen.openBrowser(kitchen.phone);
-});
-after(async () => {
-  await browser?.close();
-  await kitchen.stopSite(site);
-});
+const held = kitchen.siteAndBrowser(kitchen.phone);
 
 test('phone, 844×390 landscape, touch: plays from the consent screen to the dough', async (t) => {
-  const page = await kitchen.openGame(browser.context, site.url);
+  const page = await kitchen.openGame(held.browser.context, held.site.url);
   const steps = await kitchen.playToDough(await kitchen.fingerFor(page, { touch: true }), 'web-844x390.png');
   t.diagnostic(`the shop: ${steps.join(', ')}`);
 });
 
 test('phone: a finger held on Play for half a second starts the game', async () => {
   // The consent of the first test holds: the game opens on the main menu.
-  const page = await kitchen.openGame(browser.context, site.url);
+  const page = await kitchen.openGame(held.browser.context, held.site.url);
   await kitchen.waitForScene(page, '1MainMenu');
   const finger = await kitchen.fingerFor(page, { touch: true });
   await finger.press(await kitchen.locate(page, 'PlayButton'));
@@ -35,7 +26,7 @@ test('phone: a finger held on Play for half a second starts the game', async () 
 
 test('phone: a second finger neither presses nor lets go of the first finger\'s button', async () => {
   // The consent of the first test holds: the game opens on the main menu.
-  const page = await kitchen.openGame(browser.context, site.url);
+  const page = await kitchen.openGame(held.browser.context, held.site.url);
   await kitchen.waitForScene(page, '1MainMenu');
   const play = await kitchen.locate(page, 'PlayButton');
   // The second finger lands, slides and lifts on the letterbox bar beside the game.

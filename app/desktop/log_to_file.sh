@@ -23,15 +23,7 @@ run() {
     exit 1
   fi
 }
-fail() {
-  echo "$1"
-  shift
-  for file in "$@"; do
-    echo "--- $file"
-    cat "$file"
-  done
-  exit 1
-}
+source "$(dirname "$0")/fail_with_files.sh"
 drawn='info: the first frame is drawn'
 
 run quiet

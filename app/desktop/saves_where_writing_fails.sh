@@ -12,15 +12,7 @@ saved='{
   "available_dollars": 120
 }'
 
-fail() {
-  echo "$1"
-  shift
-  for file in "$@"; do
-    echo "--- $file"
-    cat "$file"
-  done
-  exit 1
-}
+source "$(dirname "$0")/fail_with_files.sh"
 
 # Runs the program for a few frames as "$@" says (a command put before it). Its standard error
 # comes through a pipe, which a file-size limit does not cover, and is kept in a file afterwards.

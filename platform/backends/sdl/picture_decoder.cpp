@@ -65,7 +65,9 @@ PictureDecoder::Decoded PictureDecoder::Take(const std::string& name) {
     // Asked for now and begun by no thread: waiting for the queue to reach it would only be
     // slower than decoding it here.
     if (found != entries_.end()) {
-      queue_.erase(std::find(queue_.begin(), queue_.end(), name));  // waiting: it is queued
+      // Waiting means queued; erasing end() would be undefined, so the lookup is checked.
+      if (const auto queued = std::find(queue_.begin(), queue_.end(), name); queued != queue_.end())
+        queue_.erase(queued);
       entries_.erase(found);
     }
     ++takenUnready_;
